@@ -1,0 +1,63 @@
+// game.h: the rule book: counters, answer handlers and the level redraw.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "controls.h"
+
+#include <array>
+#include <cstdint>
+
+namespace cinco {
+
+// The three game counters. They start at 0 when the program starts.
+struct Counters {
+    std::int32_t lvl = 0;   // 0..4 are the puzzles, 5 is the game-over screen
+    std::int32_t score = 0; // points so far; only grows
+    std::int32_t valor = 0; // total weight of the ticked answer boxes
+};
+
+inline constexpr std::int32_t kFinalLevel = 5;
+inline constexpr std::array<std::int32_t, 5> kRewards{20, 30, 50, 90, 1};
+inline constexpr std::int32_t kBestScore = 191;
+// Weight of CheckBox1 .. CheckBox5, the same at every level.
+inline constexpr std::array<std::int32_t, 5> kBoxWeights{1, 2, 4, 8, 16};
+
+// Turns the counters into what the window shows, for levels 1 to 5; any other
+// level changes nothing. Reads the counters only.
+void updateLevel(const Counters& state, Controls& window);
+
+// The handlers of the window's answer controls. Each changes the counters as the
+// rules say and, when the level changes, redraws once through updateLevel.
+class Game {
+public:
+    explicit Game(Controls& window) : window_(window) {}
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    const Counters& counters() const { return state_; }
+
+    void FormShow();
+    void Button1Click() { buttonClick(1); }
+    void Button2Click() { buttonClick(2); }
+    void Button3Click() { buttonClick(3); }
+    void Button4Click() { buttonClick(4); }
+    void Button5Click() { buttonClick(5); }
+    void CheckBox1Click() { checkBoxClick(1); }
+    void CheckBox2Click() { checkBoxClick(2); }
+    void CheckBox3Click() { checkBoxClick(3); }
+    void CheckBox4Click() { checkBoxClick(4); }
+    void CheckBox5Click() { checkBoxClick(5); }
+    void btnOkClick();
+
+    // ButtonN and CheckBoxN by number (1..5); other numbers are ignored.
+    void buttonClick(int n);
+    void checkBoxClick(int n);
+
+private:
+    void advance(std::int32_t reward);
+
+    Counters state_;
+    Controls& window_;
+};
+
+} // namespace cinco

@@ -1,0 +1,83 @@
+// fake_window.cpp: the recording stand-in for the window.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "fake_window.h"
+
+namespace cinco::testing {
+
+FakeWindow::FakeWindow() {
+    // name, caption, visible: the window as it first appears.
+    const struct {
+        const char* name;
+        const char* caption;
+        bool visible;
+    } level0[] = {
+        {"lbl_problem",
+         "Lv0 - Zoólogos estudam um primata que sorri quando uma determinada combinação de cores "
+         "aparece. A julgar pela combinação, qual a cor preferida do primata?",
+         true},
+        {"Label2", "Score", true},       {"lbl_score", "000", true},
+        {"lbl_debug", "lbl_debug", false}, {"Panel1", "", true},
+        {"img_lv0", "", true},           {"img_lv1", "", false},
+        {"img_lv2", "", false},          {"img_final", "", false},
+        {"img_lv3", "", false},          {"img_lv4", "", false},
+        {"Button1", "Azul", true},       {"Button2", "Vermelho", true},
+        {"Button3", "Verde", true},      {"Button4", "Laranja", true},
+        {"Button5", "Abacaxi", false},   {"CheckBox1", "Abacaxi", false},
+        {"CheckBox2", "Banana", false},  {"CheckBox3", "Uva", false},
+        {"CheckBox4", "Laranja", false}, {"CheckBox5", "Morango", false},
+        {"btnOk", "É isso!", false},     {"btn_sair", "Sair", true},
+    };
+    for (const auto& c : level0)
+        controls_[c.name] = ControlState{c.caption, c.visible, false};
+}
+
+ControlState& FakeWindow::at(std::string_view name) {
+    auto it = controls_.find(name);
+    if (it == controls_.end()) {
+        ADD_FAILURE() << "the window has no control named " << name;
+        static ControlState nowhere;
+        return nowhere = {};
+    }
+    return it->second;
+}
+
+const ControlState& FakeWindow::operator[](std::string_view name) const {
+    return const_cast<FakeWindow*>(this)->at(name);
+}
+
+std::set<std::string> FakeWindow::visibleControls() const {
+    std::set<std::string> out;
+    for (const auto& [name, state] : controls_)
+        if (state.visible)
+            out.insert(name);
+    return out;
+}
+
+void FakeWindow::reportBox(std::string_view name) {
+    ASSERT_NE(game_, nullptr);
+    game_->checkBoxClick(name.back() - '0');
+}
+
+void FakeWindow::tick(int box) {
+    const std::string name = "CheckBox" + std::to_string(box);
+    at(name).checked = !at(name).checked;
+    reportBox(name);
+}
+
+void FakeWindow::setCaption(std::string_view control, std::string_view caption) {
+    at(control).caption = caption;
+}
+std::string FakeWindow::caption(std::string_view control) const { return (*this)[control].caption; }
+void FakeWindow::show(std::string_view control) { at(control).visible = true; }
+void FakeWindow::hide(std::string_view control) { at(control).visible = false; }
+bool FakeWindow::isChecked(std::string_view control) const { return (*this)[control].checked; }
+
+void FakeWindow::clearCheck(std::string_view control) {
+    ControlState& box = at(control);
+    if (!box.checked)
+        return;
+    box.checked = false;
+    reportBox(control);
+}
+
+} // namespace cinco::testing
