@@ -1,0 +1,244 @@
+// Tests of the committed picture files: their format, and that each one shows
+// its table of cases where the layout puts them.
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "cases.h"
+#include "layout.h"
+#include "pictures.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTest>
+#include <QtEndian>
+
+#include <functional>
+#include <vector>
+
+namespace C = cinco::cases;
+namespace L = cinco::layout;
+
+namespace {
+
+struct PngHeader {
+    quint32 width = 0;
+    quint32 height = 0;
+    int bitDepth = -1;
+    int colourType = -1; // 2: RGB, 6: RGBA
+    int interlace = -1;  // 0: none
+};
+
+// The IHDR chunk, which a PNG must open with.
+bool readHeader(const QByteArray& png, PngHeader& header) {
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    if (!png.startsWith(signature) || png.size() < 33 || png.mid(12, 4) != "IHDR")
+        return false;
+    const auto* ihdr = reinterpret_cast<const uchar*>(png.constData()) + 16;
+    header.width = qFromBigEndian<quint32>(ihdr);
+    header.height = qFromBigEndian<quint32>(ihdr + 4);
+    header.bitDepth = ihdr[8];
+    header.colourType = ihdr[9];
+    header.interlace = ihdr[12];
+    return true;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QImage picture(const char* controlName) {
+    return QImage(cinco::picturePath(QString::fromLatin1(controlName)))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QRgb rgbAt(const QImage& image, int x, int y) {
+    return image.pixel(x, y) & 0xFFFFFF;
+}
+
+int countPixels(const QImage& image, L::Box box, const std::function<bool(QRgb)>& match) {
+    int n = 0;
+    for (int y = std::max(0, box.y); y < std::min(image.height(), box.bottom()); ++y) {
+        for (int x = std::max(0, box.x); x < std::min(image.width(), box.right()); ++x)
+            n += match(image.pixel(x, y)) ? 1 : 0;
+    }
+    return n;
+}
+
+bool isInk(QRgb c) {
+    return qGray(c) < 110;
+}
+bool isGermInk(QRgb c) {
+    return qRed(c) < 80 && qGreen(c) < 80 && qBlue(c) < 80;
+}
+bool isSignGreen(QRgb c) {
+    return qGreen(c) > 120 && qGreen(c) - qRed(c) > 60 && qRed(c) < 100;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(L::MixtureLayout)
+Q_DECLARE_METATYPE(std::vector<C::Sign>)
+
+class PictureFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void embeddedPicture_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        for (const cinco::Picture& p : cinco::kPictures) {
+            QTest::newRow(p.controlName)
+                << QString::fromLatin1(p.controlName) << p.image.width << p.image.height;
+        }
+    }
+
+    void embeddedPicture() {
+        QFETCH(QString, name);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        const QByteArray png = readAll(cinco::picturePath(name));
+        QVERIFY2(!png.isEmpty(), "not in the resources");
+        PngHeader header;
+        QVERIFY(readHeader(png, header));
+        QCOMPARE(header.width, quint32(width));
+        QCOMPARE(header.height, quint32(height));
+        QCOMPARE(header.bitDepth, 8);
+        QCOMPARE(header.colourType, 2);
+        QCOMPARE(header.interlace, 0);
+        QImage image;
+        QVERIFY(image.loadFromData(png, "PNG"));
+        QCOMPARE(image.size(), QSize(width, height));
+        QVERIFY(!image.hasAlphaChannel());
+    }
+
+    void applicationIcon() {
+        const QByteArray png = readAll(QStringLiteral(CINCO_ICON_FILE));
+        PngHeader header;
+        QVERIFY(readHeader(png, header));
+        QCOMPARE(header.width, 64u);
+        QCOMPARE(header.height, 64u);
+        QCOMPARE(header.bitDepth, 8);
+        QCOMPARE(header.colourType, 6);
+        QCOMPARE(header.interlace, 0);
+        QImage icon;
+        QVERIFY(icon.loadFromData(png, "PNG"));
+        QCOMPARE(qAlpha(icon.pixel(63, 0)), 0); // transparent round the artwork
+        QCOMPARE(qAlpha(icon.pixel(32, 32)), 255);
+    }
+
+    void ellipseFills() {
+        const QImage image = picture("img_lv0");
+        for (int row = 0; row < int(C::kColourRows.size()); ++row) {
+            for (int column = 0; column < 3; ++column) {
+                const L::Box box = L::ellipseBox(row, column);
+                const QRgb want = C::fillRgb(C::kColourRows[row].ellipses[column]);
+                const QRgb got = rgbAt(image, box.centreX(), box.centreY());
+                QVERIFY2(got == want, qPrintable(QStringLiteral("row %1 ellipse %2: #%3, not #%4")
+                                                     .arg(row + 1)
+                                                     .arg(column + 1)
+                                                     .arg(got, 6, 16, QLatin1Char('0'))
+                                                     .arg(want, 6, 16, QLatin1Char('0'))));
+            }
+        }
+    }
+
+    void faces() {
+        const QImage image = picture("img_lv0");
+        for (int row = 0; row < int(C::kColourRows.size()); ++row) {
+            const L::Box box = L::faceBox(row);
+            const int gold =
+                countPixels(image, box, [](QRgb c) { return (c & 0xFFFFFF) == C::kSmileRgb; });
+            const QRgb centre = rgbAt(image, box.centreX(), box.centreY());
+            if (C::kColourRows[row].face == C::Face::Smiling) {
+                QVERIFY2(gold > 200,
+                         qPrintable(QStringLiteral("row %1 smiles in gold").arg(row + 1)));
+                QCOMPARE(centre, QRgb(0xFFFFFF));
+            } else {
+                QCOMPARE(gold, 0);
+                QCOMPARE(centre, QRgb(C::kFrownDiscRgb));
+            }
+        }
+    }
+
+    void germSigns_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<L::MixtureLayout>("layout");
+        QTest::addColumn<std::vector<C::Sign>>("signs");
+        std::vector<C::Sign> three, four;
+        for (const auto& row : C::kThreeFruitRows)
+            three.push_back(row.sign);
+        for (const auto& row : C::kFourFruitRows)
+            four.push_back(row.sign);
+        QTest::newRow("img_lv1") << QStringLiteral("img_lv1") << L::kThreeFruitLayout << three;
+        QTest::newRow("img_lv2") << QStringLiteral("img_lv2") << L::kFourFruitLayout << four;
+    }
+
+    void germSigns() {
+        QFETCH(QString, name);
+        QFETCH(L::MixtureLayout, layout);
+        QFETCH(std::vector<C::Sign>, signs);
+        const QImage image = picture(name.toLatin1().constData());
+        for (int row = 0; row < int(signs.size()); ++row) {
+            const L::Box box = layout.signBox(row);
+            const int germ = countPixels(image, box, isGermInk);
+            const int green = countPixels(image, box, isSignGreen);
+            QVERIFY2(germ > 100, qPrintable(QStringLiteral("row %1 has a germ").arg(row + 1)));
+            if (signs[row] == C::Sign::GermCrossedOut)
+                QVERIFY2(green > 300,
+                         qPrintable(QStringLiteral("row %1 is crossed out").arg(row + 1)));
+            else
+                QVERIFY2(green == 0,
+                         qPrintable(QStringLiteral("row %1 is not crossed out").arg(row + 1)));
+        }
+    }
+
+    void insectTable() {
+        const QImage image = picture("img_lv3");
+        const int pitch = L::kTableRowPitch;
+        auto cell = [&](int x, int row, int width) {
+            return L::Box{x - 1, L::tableRowTop(row), width, pitch};
+        };
+        auto inked = [&](L::Box box) { return countPixels(image, box, isInk) > 0; };
+
+        QVERIFY2(inked(cell(L::kTableColumnLeft[0], 0, 230)), "Inseto");
+        QVERIFY2(inked(cell(L::kTableColumnLeft[3], 0, 20)), "Destruido");
+        for (int row = 1; row <= int(C::kPlots.size()); ++row) {
+            for (int column = 0; column < 4; ++column) {
+                QVERIFY2(inked(cell(L::kTableColumnLeft[column], row, column < 3 ? 18 : 40)),
+                         qPrintable(QStringLiteral("row %1 column %2").arg(row).arg(column + 1)));
+            }
+        }
+        // Left of the table only the stray letters, on their plot's line.
+        for (int row = 0; row <= int(C::kPlots.size()); ++row) {
+            std::vector<int> strays;
+            for (const C::StrayLetter& stray : C::kStrayLetters) {
+                if (int(stray.plot) + 1 == row)
+                    strays.push_back(stray.x);
+            }
+            int inkedStrays = 0;
+            for (int x : strays)
+                inkedStrays += inked(cell(x, row, 16)) ? 1 : 0;
+            QCOMPARE(inkedStrays, int(strays.size()));
+            if (strays.empty())
+                QVERIFY2(!inked(cell(1, row, 185)), qPrintable(QStringLiteral("row %1").arg(row)));
+        }
+    }
+
+    void photoOrder() {
+        // The photograph of code on black is the one mostly black; it must sit
+        // where the table puts it.
+        const QImage image = picture("img_lv4");
+        auto mostlyBlack = [&](L::Box box) {
+            const int dark = countPixels(image, box, [](QRgb c) { return qGray(c) < 24; });
+            return dark * 2 > box.width * box.height;
+        };
+        for (int row = 0; row < 3; ++row) {
+            QVERIFY(!mostlyBlack(L::inPhotoRow(L::kLeftPhotoColumn, row)));
+            QCOMPARE(mostlyBlack(L::inPhotoRow(L::kRightPhotoColumn, row)),
+                     C::kQuestionPhotos[row] == C::Photo::GreenCodeFace);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(PictureFilesTest)
+#include "tst_picture_files.moc"
