@@ -1,5 +1,5 @@
 // controls.h: the six operations the game performs on the window's named controls.
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 #include <string>

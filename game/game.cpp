@@ -1,5 +1,5 @@
 // game.cpp: what every answer control does to the counters at every level.
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "game.h"
 
 #include <string>

@@ -1,5 +1,5 @@
 // game.h: the rule book: counters, answer handlers and the level redraw.
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 #include "controls.h"

@@ -1,5 +1,5 @@
 // screens.cpp: updateLevel, which redraws the window for the current level.
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "game.h"
 
 #include <initializer_list>

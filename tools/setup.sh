@@ -1,12 +1,12 @@
 # setup.sh: installs what the build and the tests need, then configures and builds.
-# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Sourced by ./play and ./test; expects $ROOT to be the repository.
 
 # Debian 12 packages. Everything the game and its tests use comes from here.
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
                 libgtest-dev fonts-liberation fonts-wine)
 TEST_PACKAGES=(xvfb xauth x11-utils imagemagick desktop-file-utils appstream weston
-               binutils-mingw-w64-x86-64 libxml2-utils dpkg-dev file valgrind)
+               binutils-mingw-w64-x86-64 libxml2-utils dpkg-dev file valgrind xdotool)
 
 say() { printf '\033[1m==> %s\033[0m\n' "$*"; }
 

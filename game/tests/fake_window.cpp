@@ -1,5 +1,5 @@
 // fake_window.cpp: the recording stand-in for the window.
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "fake_window.h"
 
 namespace cinco::testing {

@@ -1,5 +1,5 @@
 // fake_window.h: a recording stand-in for the window, keeping the last state of each control.
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 #include "controls.h"

@@ -1,5 +1,5 @@
 // play.h: answering a puzzle right or wrong on a test table.
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 #include "fake_window.h"

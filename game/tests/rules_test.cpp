@@ -1,5 +1,5 @@
 // rules_test.cpp: scoring, the running selection sum and ignored clicks.
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "play.h"
 
 #include <functional>

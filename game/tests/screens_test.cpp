@@ -1,5 +1,5 @@
 // screens_test.cpp: what the window shows at each level and on the game-over screen.
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "play.h"
 
 #include <array>

@@ -1,0 +1,32 @@
+// startup.cpp: brings the game up, from the application object to the shown window.
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "startup.h"
+
+#include "Unit1.h"
+#include "version.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QScreen>
+
+namespace cinco {
+
+std::unique_ptr<TForm1> startGame(QApplication& app, const QString& theme) {
+    QApplication::setApplicationName(QStringLiteral("cinco-pistas"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Cinco Pistas"));
+    QApplication::setApplicationVersion(QStringLiteral(CINCO_VERSION));
+    // The window gets its own entry in the taskbar, tied to the desktop file.
+    QGuiApplication::setDesktopFileName(QStringLiteral(CINCO_APP_ID));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/" CINCO_APP_ID ".png")));
+
+    // The theme comes before the window, so every control is drawn in it from the start.
+    trySetStyle(app, theme);
+
+    auto form = std::make_unique<TForm1>();
+    if (const QScreen* screen = form->screen())
+        form->move(screen->geometry().center() - form->rect().center());
+    form->show();
+    return form;
+}
+
+} // namespace cinco

@@ -1,0 +1,82 @@
+// startup_test.cpp: the game starts themed, or in the toolkit's look when its theme is missing.
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "Unit1.h"
+#include "startup.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+    static QColor pixel(QWidget* w, QPoint at) { return w->grab().toImage().pixelColor(at); }
+    static QColor faceOf(QWidget* button) { return pixel(button, {4, button->height() / 2}); }
+    static QAbstractButton* button(TForm1& form, const char* name) {
+        return form.findChild<QAbstractButton*>(QLatin1String(name));
+    }
+
+private slots:
+    // Runs first: the theme is applied once per process and stays.
+    void missingThemeIsReportedAndTheGameGoesOn();
+    void themeColours();
+    void identity();
+};
+
+void StartupTest::missingThemeIsReportedAndTheGameGoesOn() {
+    auto& app = *qobject_cast<QApplication*>(QCoreApplication::instance());
+    QString text;
+    QList<QMessageBox::StandardButton> buttons;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        text = box->text();
+        for (QAbstractButton* b : box->buttons())
+            buttons << box->standardButton(b);
+        box->button(QMessageBox::Close)->click();
+    });
+    const auto form = cinco::startGame(app, QStringLiteral("Missing Night"));
+    QCOMPARE(text, QStringLiteral("Style 'Missing Night' not found"));
+    QCOMPARE(buttons, QList{QMessageBox::Close});
+    QVERIFY(app.styleSheet().isEmpty());
+
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTest::mouseClick(button(*form, "Button3"), Qt::LeftButton);
+    QCOMPARE(form->counters().score, 20);
+    QCOMPARE(form->counters().lvl, 1);
+}
+
+void StartupTest::themeColours() {
+    auto& app = *qobject_cast<QApplication*>(QCoreApplication::instance());
+    const auto form = cinco::startGame(app);
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+
+    QCOMPARE(pixel(form.get(), {8, 300}), QColor(0xE3E5EA));                  // window
+    QCOMPARE(pixel(form->findChild<QWidget*>("Panel1"), {10, 420}), QColor(0xE3E5EA));
+    // The exit button starts with the focus; the others are in their normal face.
+    QCOMPARE(faceOf(button(*form, "btn_sair")), QColor(0x2B3454));
+    QCOMPARE(faceOf(button(*form, "Button1")), QColor(0xB4B6C2));
+
+    QAbstractButton* b = button(*form, "Button2");
+    QTest::mouseMove(b, b->rect().center());
+    QTRY_COMPARE(faceOf(b), QColor(0x414E81));
+    QTest::mousePress(b, Qt::LeftButton, {}, b->rect().center());
+    QCOMPARE(faceOf(b), QColor(0x232A4B));
+    b->setEnabled(false);
+    QCOMPARE(faceOf(b), QColor(0x9A9EAB));
+    b->setEnabled(true);
+    QTest::mouseRelease(b, Qt::LeftButton, {}, b->rect().center());
+}
+
+void StartupTest::identity() {
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0.0"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("io.github.cincopistas.CincoPistas"));
+    QVERIFY(!QGuiApplication::windowIcon().isNull());
+    QCOMPARE(QGuiApplication::windowIcon().availableSizes().value(0), QSize(64, 64));
+}
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"

@@ -1,0 +1,36 @@
+// fonts.cpp: registers the embedded faces and builds the window's fonts.
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "fonts.h"
+
+#include <QFontDatabase>
+
+namespace cinco {
+
+void registerFonts() {
+    static const bool registered = [] {
+        // Tahoma-compatible (from Wine), and Liberation Serif and Sans Narrow,
+        // metric-compatible with Times New Roman and Arial Narrow.
+        for (const char* file : {":/fonts/tahoma.ttf", ":/fonts/LiberationSerif-Regular.ttf",
+                                 ":/fonts/LiberationSansNarrow-Regular.ttf"})
+            QFontDatabase::addApplicationFont(QLatin1String(file));
+        QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+        QFont::insertSubstitution(QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow"));
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+QFont designFont(DesignFont which) {
+    struct Face {
+        const char* family;
+        int pixels;
+    };
+    static constexpr Face faces[] = {
+        {"Tahoma", 11}, {"Times New Roman", 24}, {"Arial Narrow", 32}, {"Tahoma", 21}};
+    const Face& face = faces[static_cast<int>(which)];
+    QFont font(QLatin1String(face.family));
+    font.setPixelSize(face.pixels);
+    return font;
+}
+
+} // namespace cinco

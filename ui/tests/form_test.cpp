@@ -1,0 +1,284 @@
+// form_test.cpp: the window headless: layout, fonts, tab order, shape, and whole games by mouse and keyboard.
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "Unit1.h"
+#include "widgets/auto_label.h"
+#include "widgets/picture_box.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QApplication>
+#include <QFontInfo>
+#include <QTest>
+
+class FormTest : public QObject {
+    Q_OBJECT
+
+    template <typename W = QWidget>
+    static W* find(TForm1& form, const char* name) {
+        auto* w = form.findChild<W*>(QLatin1String(name));
+        if (!w)
+            qFatal("no control named %s", name);
+        return w;
+    }
+
+    // Clicks a control where a player would: a button in its middle, a check box
+    // on the blank space at its right end, away from the indicator and the text.
+    static void click(TForm1& form, const char* name) {
+        QWidget* w = find(form, name);
+        QVERIFY2(w->isVisible(), name);
+        const QPoint at = qobject_cast<QCheckBox*>(w) ? QPoint(w->width() - 3, w->height() / 2)
+                                                      : w->rect().center();
+        QTest::mouseClick(w, Qt::LeftButton, {}, at);
+    }
+
+    static QString shownText(TForm1& form, const char* name) { return find<QLabel>(form, name)->text(); }
+
+private slots:
+    void layout_data();
+    void layout();
+    void fonts();
+    void tabOrder();
+    void roundedRegion();
+    void proportionalPicture();
+    void playByMouse_data();
+    void playByMouse();
+    void playByKeyboard();
+    void questionGrowsDownwards();
+};
+
+void FormTest::layout_data() {
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("visible");
+
+    const auto row = [](const char* name, const char* parent, QRect g, const char* caption, bool v) {
+        QTest::newRow(name) << QString::fromLatin1(parent) << g << QString::fromUtf8(caption) << v;
+    };
+    row("Panel1", "Form1", {32, 136, 497, 511}, "", true);
+    row("img_lv0", "Panel1", {24, 32, 401, 377}, "", true);
+    row("img_lv1", "Panel1", {24, 32, 401, 377}, "", false);
+    row("img_lv2", "Panel1", {24, 32, 401, 377}, "", false);
+    row("img_final", "Panel1", {24, 32, 401, 377}, "", false);
+    row("img_lv3", "Panel1", {-2, 16, 491, 377}, "", false);
+    row("img_lv4", "Panel1", {24, 32, 401, 377}, "", false);
+    row("Button1", "Panel1", {24, 432, 75, 57}, "Azul", true);
+    row("Button2", "Panel1", {105, 432, 75, 57}, "Vermelho", true);
+    row("Button3", "Panel1", {186, 432, 75, 57}, "Verde", true);
+    row("Button4", "Panel1", {267, 432, 75, 57}, "Laranja", true);
+    row("Button5", "Panel1", {348, 432, 75, 57}, "Abacaxi", false);
+    row("CheckBox1", "Panel1", {24, 432, 97, 17}, "Abacaxi", false);
+    row("CheckBox2", "Panel1", {24, 455, 97, 17}, "Banana", false);
+    row("CheckBox3", "Panel1", {176, 431, 97, 17}, "Uva", false);
+    row("CheckBox5", "Panel1", {326, 431, 97, 17}, "Morango", false);
+    row("btnOk", "Panel1", {326, 448, 83, 31}, "É isso!", false);
+    row("btn_sair", "Form1", {632, 562, 49, 43}, "Sair", true);
+    row("CheckBox4", "Form1", {210, 592, 97, 17}, "Laranja", false);
+    // Labels size themselves to their text: only their place is fixed.
+    row("lbl_problem", "Form1", {24, 24, 669, -1}, "Lv0 - Zoólogos estudam um primata que sorri "
+        "quando uma determinada combinação de cores aparece. A julgar pela combinação, qual a cor "
+        "preferida do primata?", true);
+    row("Label2", "Form1", {551, 170, -1, -1}, "Score", true);
+    row("lbl_score", "Form1", {551, 213, -1, -1}, "000", true);
+    row("lbl_debug", "Form1", {592, 280, -1, -1}, "lbl_debug", false);
+}
+
+void FormTest::layout() {
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    QFETCH(bool, visible);
+
+    TForm1 form;
+    form.QWidget::show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.size(), QSize(715, 661));
+    QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(form.windowTitle(), QStringLiteral("Form1"));
+
+    QWidget* w = find(form, QTest::currentDataTag());
+    QCOMPARE(w->parentWidget()->objectName(), parent);
+    QCOMPARE(w->pos(), geometry.topLeft());
+    if (geometry.width() > 0)
+        QCOMPARE(w->width(), geometry.width());
+    if (geometry.height() > 0)
+        QCOMPARE(w->height(), geometry.height());
+    QCOMPARE(w->isVisible(), visible);
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        QCOMPARE(b->text(), caption);
+        QVERIFY(!b->isChecked());
+    }
+    if (auto* l = qobject_cast<cinco::AutoLabel*>(w)) {
+        QCOMPARE(l->caption(), caption);
+        // The text fits the label, whatever the face's metrics.
+        QVERIFY(l->height() >= l->heightForWidth(l->width()) || !l->wordWrap());
+        QVERIFY(l->width() >= l->sizeHint().width() || l->wordWrap());
+    }
+}
+
+void FormTest::fonts() {
+    TForm1 form;
+    const struct {
+        const char* control;
+        const char* family;
+        int pixels;
+    } faces[] = {
+        {"Button1", "Tahoma", 11},           {"CheckBox1", "Tahoma", 11},
+        {"lbl_problem", "Liberation Serif", 24}, {"Label2", "Liberation Sans Narrow", 32},
+        {"lbl_score", "Tahoma", 21},
+    };
+    for (const auto& face : faces) {
+        const QFontInfo info(find(form, face.control)->font());
+        QVERIFY2(info.family() == QLatin1String(face.family),
+                 qPrintable(QStringLiteral("%1 drawn in %2").arg(face.control, info.family())));
+        QCOMPARE(info.pixelSize(), face.pixels);
+    }
+    QCOMPARE(find(form, "lbl_score")->palette().color(QPalette::WindowText), QColor(0x008080));
+    QCOMPARE(find(form, "btn_sair")->cursor().shape(), Qt::PointingHandCursor);
+}
+
+void FormTest::tabOrder() {
+    TForm1 form;
+    form.QWidget::show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    const auto cycle = [&form] {
+        QStringList order{form.focusWidget()->objectName()};
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+            const QString name = form.focusWidget()->objectName();
+            if (name == order.first())
+                break;
+            order << name;
+        }
+        return order.join(QLatin1Char(' '));
+    };
+    QCOMPARE(cycle(), QStringLiteral("btn_sair Button1 Button2 Button3 Button4"));
+
+    click(form, "Button1");
+    click(form, "Button1");
+    QCOMPARE(form.counters().lvl, 2);
+    find(form, "btn_sair")->setFocus();
+    QCOMPARE(cycle(), QStringLiteral(
+        "btn_sair CheckBox1 CheckBox2 CheckBox3 CheckBox5 btnOk CheckBox4"));
+}
+
+void FormTest::roundedRegion() {
+    TForm1 form;
+    const QRegion mask = form.mask();
+    QCOMPARE(mask.boundingRect(), QRect(0, 0, 715, 661));
+    // The corners outside the 30 x 30 ellipses belong to the desktop.
+    for (QPoint outside : {QPoint(0, 0), QPoint(2, 2), QPoint(712, 2), QPoint(714, 0),
+                           QPoint(0, 660), QPoint(2, 658), QPoint(712, 658), QPoint(714, 660)})
+        QVERIFY2(!mask.contains(outside), qPrintable(QStringLiteral("%1,%2").arg(outside.x()).arg(outside.y())));
+    for (QPoint inside : {QPoint(15, 15), QPoint(6, 6), QPoint(15, 0), QPoint(0, 15), QPoint(357, 0),
+                          QPoint(714, 330), QPoint(699, 645), QPoint(708, 654)})
+        QVERIFY2(mask.contains(inside), qPrintable(QStringLiteral("%1,%2").arg(inside.x()).arg(inside.y())));
+}
+
+void FormTest::proportionalPicture() {
+    TForm1 form;
+    auto* table = find<cinco::PictureBox>(form, "img_lv3");
+    QCOMPARE(table->pictureRect(), QRect(0, 0, 491, 225));
+    for (const char* name : {"img_lv0", "img_lv1", "img_lv2", "img_lv4", "img_final"})
+        QCOMPARE(find<cinco::PictureBox>(form, name)->pictureRect(), QRect(0, 0, 401, 377));
+
+    // Below the table the control stays empty: the panel shows through.
+    table->show();
+    const QImage shot = table->grab().toImage();
+    const QColor window = form.palette().color(QPalette::Window);
+    QCOMPARE(shot.pixelColor(245, 300), window);
+    QCOMPARE(shot.pixelColor(245, 226), window);
+    QVERIFY(shot.pixelColor(245, 224) != window);
+    QVERIFY(shot.pixelColor(10, 10) != window);
+}
+
+void FormTest::playByMouse_data() {
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<QString>("scoreText");
+
+    const QString ok = QStringLiteral("btnOk");
+    QTest::newRow("all right") << QStringList{"Button3", "Button2", "CheckBox2", "CheckBox5", "btnOk",
+                                              "CheckBox5", "btnOk", "CheckBox1", "btnOk"}
+                               << 191 << QStringLiteral("191\nCongratulations!");
+    QTest::newRow("ants wrong") << QStringList{"Button3", "Button2", "CheckBox5", "CheckBox2", "btnOk",
+                                               "CheckBox1", "btnOk", "CheckBox1", "btnOk"}
+                                << 101 << QStringLiteral("101\nErrou a\nformiga");
+    QTest::newRow("all wrong") << QStringList{"Button1", "Button5", "CheckBox4", "btnOk",
+                                              "btnOk", "CheckBox3", "CheckBox1", "btnOk"}
+                               << 0 << QStringLiteral("0\nErrou a\nmais fácil");
+    QTest::newRow("ticked and cleared") << QStringList{"Button3", "Button4", "CheckBox2", "CheckBox1",
+                                                       "CheckBox1", "CheckBox5", "btnOk", "CheckBox5",
+                                                       "CheckBox4", "CheckBox4", "btnOk", "CheckBox1", "btnOk"}
+                                        << 161 << QStringLiteral("161");
+}
+
+void FormTest::playByMouse() {
+    QFETCH(QStringList, clicks);
+    QFETCH(int, score);
+    QFETCH(QString, scoreText);
+
+    TForm1 form;
+    form.QWidget::show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    for (const QString& name : clicks)
+        click(form, qPrintable(name));
+
+    QCOMPARE(form.counters().lvl, 5);
+    QCOMPARE(form.counters().score, score);
+    QCOMPARE(shownText(form, "lbl_score"), scoreText);
+    QVERIFY(find(form, "img_final")->isVisible());
+    // Every verdict line is shown, inside the window.
+    auto* label = find<cinco::AutoLabel>(form, "lbl_score");
+    QVERIFY(label->height() >= label->fontMetrics().lineSpacing() * int(scoreText.count(QLatin1Char('\n')) + 1));
+    QVERIFY2(form.rect().contains(label->geometry()),
+             qPrintable(QStringLiteral("score label at %1,%2 %3x%4").arg(label->x()).arg(label->y())
+                            .arg(label->width()).arg(label->height())));
+}
+
+void FormTest::playByKeyboard() {
+    TForm1 form;
+    form.QWidget::show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    // Tab to a control, then press it with Space (or Enter for a button).
+    const auto press = [&form](const char* name, Qt::Key key = Qt::Key_Space) {
+        for (int i = 0; i < 13 && form.focusWidget()->objectName() != QLatin1String(name); ++i)
+            QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+        QCOMPARE(form.focusWidget()->objectName(), QLatin1String(name));
+        QTest::keyClick(form.focusWidget(), key);
+    };
+    press("Button3");
+    press("Button2", Qt::Key_Return);
+    QTRY_COMPARE(form.counters().lvl, 2);
+    press("CheckBox2");
+    press("CheckBox5");
+    press("btnOk");
+    press("CheckBox5");
+    press("btnOk", Qt::Key_Return);
+    QTRY_COMPARE(form.counters().lvl, 4);
+    press("CheckBox1");
+    press("btnOk");
+    QCOMPARE(form.counters().lvl, 5);
+    QCOMPARE(form.counters().score, 191);
+}
+
+void FormTest::questionGrowsDownwards() {
+    TForm1 form;
+    auto* question = find<cinco::AutoLabel>(form, "lbl_problem");
+    // The longest question, at the third puzzle, still fits above the panel.
+    for (const char* b : {"Button1", "Button1"})
+        qobject_cast<QAbstractButton*>(find(form, b))->click();
+    qobject_cast<QAbstractButton*>(find(form, "btnOk"))->click();
+    QCOMPARE(form.counters().lvl, 3);
+    QCOMPARE(question->width(), 669);
+    QCOMPARE(question->pos(), QPoint(24, 24));
+    QVERIFY(question->height() >= question->heightForWidth(669));
+    QVERIFY(question->height() > question->fontMetrics().lineSpacing() * 2);
+}
+
+QTEST_MAIN(FormTest)
+#include "form_test.moc"
