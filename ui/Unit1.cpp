@@ -54,7 +54,11 @@ AreaCheckBox* checkBox(QWidget* parent, const char* name, QRect geometry, const 
 PictureBox* picture(QWidget* parent, const char* name, QRect geometry, cinco::Fit fit) {
     auto* p = place<PictureBox>(parent, name, geometry, fit);
     const QString control = QString::fromLatin1(name);
-    p->setImage(QImage(cinco::picturePath(control)));
+    // Only the first puzzle's picture is on the first frame: it is decoded beside
+    // the building of the window, the others right after that frame.
+    const bool onFirstFrame = cinco::findPicture(control) == &cinco::kPictures.front();
+    p->setImageFile(cinco::picturePath(control), onFirstFrame ? PictureBox::Loading::Now
+                                                              : PictureBox::Loading::AfterFirstFrame);
     p->setAccessibleName(cinco::pictureName(control));
     p->setAccessibleDescription(cinco::pictureDescription(control));
     return p;

@@ -3,6 +3,7 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
+#include <QResource>
 
 namespace cinco {
 
@@ -11,8 +12,16 @@ void registerFonts() {
         // Tahoma-compatible (from Wine), and Liberation Serif and Sans Narrow,
         // metric-compatible with Times New Roman and Arial Narrow.
         for (const char* file : {":/fonts/tahoma.ttf", ":/fonts/LiberationSerif-Regular.ttf",
-                                 ":/fonts/LiberationSansNarrow-Regular.ttf"})
-            QFontDatabase::addApplicationFont(QLatin1String(file));
+                                 ":/fonts/LiberationSansNarrow-Regular.ttf"}) {
+            // A face stored uncompressed is registered where it lies in the
+            // program, instead of being copied onto the heap for good.
+            const QResource face{QLatin1String(file)};
+            if (face.isValid() && face.compressionAlgorithm() == QResource::NoCompression)
+                QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                    reinterpret_cast<const char*>(face.data()), qsizetype(face.size())));
+            else
+                QFontDatabase::addApplicationFont(QLatin1String(file));
+        }
         QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
         QFont::insertSubstitution(QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow"));
         return true;
