@@ -51,22 +51,34 @@ QString photoName(Photo p) {
     return {};
 }
 
-QString row(std::size_t index, const QStringList& cells, const QString& verdict) {
-    return QStringLiteral("Linha %1: %2; %3.").arg(index + 1).arg(cells.join(QStringLiteral(", ")), verdict);
+template <typename Items, typename Name>
+QStringList names(const Items& items, Name name) {
+    QStringList out;
+    for (const auto& item : items)
+        out << name(item);
+    return out;
+}
+
+// One sentence a row: its cases in order, then what the row shows.
+template <typename Rows, typename Cells, typename Verdict>
+QStringList table(const QString& intro, const Rows& rows, Cells cells, Verdict verdict) {
+    QStringList out{intro};
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        out << QStringLiteral("Linha %1: %2; %3.")
+                   .arg(i + 1)
+                   .arg(cells(rows[i]).join(QStringLiteral(", ")), verdict(rows[i]));
+    return out;
 }
 
 template <std::size_t Rows, std::size_t N>
 QString mixtures(const QString& intro, const std::array<Mixture<N>, Rows>& rows) {
-    QStringList out{intro};
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        QStringList fruits;
-        for (Fruit f : rows[i].fruits)
-            fruits << fruitName(f);
-        out << row(i, fruits,
-                   rows[i].sign == Sign::Germ ? QStringLiteral("contaminada (bactéria)")
-                                              : QStringLiteral("limpa (bactéria riscada)"));
-    }
-    return out.join(QLatin1Char(' '));
+    return table(
+               intro, rows, [](const Mixture<N>& m) { return names(m.fruits, fruitName); },
+               [](const Mixture<N>& m) {
+                   return m.sign == Sign::Germ ? QStringLiteral("contaminada (bactéria)")
+                                               : QStringLiteral("limpa (bactéria riscada)");
+               })
+        .join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -80,18 +92,14 @@ QString pictureName(QStringView control) {
 }
 
 QString pictureDescription(QStringView control) {
-    if (control == u"img_lv0") {
-        QStringList out{QStringLiteral("Combinações de três cores, cada uma com o rosto do primata à direita.")};
-        for (std::size_t i = 0; i < kColourRows.size(); ++i) {
-            QStringList colours;
-            for (Colour c : kColourRows[i].ellipses)
-                colours << colourName(c);
-            out << row(i, colours,
-                       kColourRows[i].face == Face::Smiling ? QStringLiteral("rosto sorrindo")
-                                                            : QStringLiteral("rosto triste"));
-        }
-        return out.join(QLatin1Char(' '));
-    }
+    if (control == u"img_lv0")
+        return table(QStringLiteral("Combinações de três cores, cada uma com o rosto do primata à direita."),
+                     kColourRows, [](const ColourRow& r) { return names(r.ellipses, colourName); },
+                     [](const ColourRow& r) {
+                         return r.face == Face::Smiling ? QStringLiteral("rosto sorrindo")
+                                                        : QStringLiteral("rosto triste");
+                     })
+            .join(QLatin1Char(' '));
     if (control == u"img_lv1")
         return mixtures(QStringLiteral("Vitaminas de três frutas; à direita, bactéria para "
                                        "contaminada ou bactéria riscada para limpa."),
@@ -101,15 +109,13 @@ QString pictureDescription(QStringView control) {
                                        "contaminada ou bactéria riscada para limpa."),
                         kFourFruitRows);
     if (control == u"img_lv3") {
-        QStringList out{QStringLiteral("Tabela com as colunas Inseto (três espécies por pedaço "
-                                       "de terra) e Destruido.")};
-        for (std::size_t i = 0; i < kPlots.size(); ++i) {
-            QStringList insects;
-            for (char c : kPlots[i].insects)
-                insects << QString(QLatin1Char(c));
-            out << row(i, insects, kPlots[i].destroyed ? QStringLiteral("destruído: SIM")
-                                                       : QStringLiteral("destruído: NAO"));
-        }
+        QStringList out = table(
+            QStringLiteral("Tabela com as colunas Inseto (três espécies por pedaço de terra) e Destruido."),
+            kPlots,
+            [](const Plot& p) { return names(p.insects, [](char c) { return QString(QLatin1Char(c)); }); },
+            [](const Plot& p) {
+                return p.destroyed ? QStringLiteral("destruído: SIM") : QStringLiteral("destruído: NAO");
+            });
         for (const StrayLetter& s : kStrayLetters)
             out << QStringLiteral("Uma letra %1 solta, fora da tabela, à esquerda da linha %2.")
                        .arg(QLatin1Char(s.letter))
