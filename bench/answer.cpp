@@ -60,8 +60,7 @@ protected:
     }
 };
 
-template <typename W = QWidget>
-W* find(TForm1& form, const char* name) {
+template <typename W = QWidget> W* find(TForm1& form, const char* name) {
     return form.findChild<W*>(QLatin1String(name));
 }
 
@@ -120,7 +119,8 @@ bool playOne(Pace pace, std::array<std::vector<qint64>, 5>& costs) {
         costs[i].push_back(timer.nsecsElapsed());
 
         picture->removeEventFilter(&picturePaints);
-        if (picturePaints.count == 0 || !picture->isVisible() || form.counters().lvl != int(i) + 1) {
+        if (picturePaints.count == 0 || !picture->isVisible() ||
+            form.counters().lvl != int(i) + 1) {
             std::fprintf(stderr, "level %zu: %s was not painted after %s\n", i + 1, step.picture,
                          step.answer);
             painted = false;
@@ -142,9 +142,9 @@ void printTable(const char* title, const std::array<std::vector<qint64>, 5>& cos
     std::printf("| level shown | picture | median (ms) | p90 (ms) | max (ms) |\n");
     std::printf("|---|---|---:|---:|---:|\n");
     for (std::size_t i = 0; i < costs.size(); ++i)
-        std::printf("| %zu%s | `%s` | %.3f | %.3f | %.3f |\n", i + 1, i + 1 == 5 ? " (game over)" : "",
-                    kSteps[i].picture, quantileMs(costs[i], 0.5), quantileMs(costs[i], 0.9),
-                    quantileMs(costs[i], 1.0));
+        std::printf("| %zu%s | `%s` | %.3f | %.3f | %.3f |\n", i + 1,
+                    i + 1 == 5 ? " (game over)" : "", kSteps[i].picture, quantileMs(costs[i], 0.5),
+                    quantileMs(costs[i], 0.9), quantileMs(costs[i], 1.0));
     std::printf("\n");
 }
 
@@ -173,7 +173,8 @@ int main(int argc, char* argv[]) {
         const char* title;
     } paces[] = {
         {Pace::Settled, games, "Answering once the window has settled"},
-        {Pace::FastPlayer, std::min(games, 20), "A fast player: an answer every 100 ms from the first frame"},
+        {Pace::FastPlayer, std::min(games, 20),
+         "A fast player: an answer every 100 ms from the first frame"},
         {Pace::MachineSpeed, games, "Answering at machine speed from the first frame (worst case)"},
     };
     bool ok = true;

@@ -1,5 +1,5 @@
-// first_frame.h: tells when a window's first frame has reached the display, for the start-up benchmark.
-// SPDX-License-Identifier: GPL-2.0-or-later
+// first_frame.h: tells when a window's first frame has reached the display, for the start-up
+// benchmark. SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 #include <cstdint>

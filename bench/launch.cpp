@@ -1,5 +1,5 @@
-// launch.cpp: starts a program and reports how long after its start it printed its marks, for bench/startup.
-// SPDX-License-Identifier: GPL-2.0-or-later
+// launch.cpp: starts a program and reports how long after its start it printed its marks, for
+// bench/startup. SPDX-License-Identifier: GPL-2.0-or-later
 //
 // cinco-bench-launch PROGRAM [ARGS...]
 //
@@ -48,7 +48,8 @@ int main(int argc, char* argv[]) {
 
     pid_t pid = 0;
     const long long start = monotonicNs();
-    if (const int err = posix_spawn(&pid, argv[1], &actions, nullptr, argv + 1, environ); err != 0) {
+    if (const int err = posix_spawn(&pid, argv[1], &actions, nullptr, argv + 1, environ);
+        err != 0) {
         std::fprintf(stderr, "cannot start %s: %s\n", argv[1], std::strerror(err));
         return 1;
     }
@@ -82,7 +83,7 @@ int main(int argc, char* argv[]) {
         const long long at = std::atoll(line.c_str() + mark + 4);
         std::printf("%s_ms=%.3f\n", line.substr(0, mark).c_str(), double(at - start) / 1e6);
     }
-    std::printf("exit=%d\nmaxrss_kib=%ld\n", WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status),
-                usage.ru_maxrss);
+    std::printf("exit=%d\nmaxrss_kib=%ld\n",
+                WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), usage.ru_maxrss);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
 }

@@ -1,5 +1,5 @@
-// startup_bare.cpp: the least Qt Widgets window of the game's shape, the yardstick of bench/startup.
-// SPDX-License-Identifier: GPL-2.0-or-later
+// startup_bare.cpp: the least Qt Widgets window of the game's shape, the yardstick of
+// bench/startup. SPDX-License-Identifier: GPL-2.0-or-later
 #include "first_frame.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-// startup_game.cpp: the game's own start-up, up to the first frame of the level-0 screen, for bench/startup.
-// SPDX-License-Identifier: GPL-2.0-or-later
+// startup_game.cpp: the game's own start-up, up to the first frame of the level-0 screen, for
+// bench/startup. SPDX-License-Identifier: GPL-2.0-or-later
 #include "Unit1.h"
 #include "display_guard.h"
 #include "first_frame.h"

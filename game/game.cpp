@@ -19,7 +19,9 @@ constexpr std::array<ButtonLevel, 2> kButtonLevels{{{4, 3}, {5, 2}}};
 constexpr std::array<std::int32_t, 3> kBoxTargets{18, 16, 1};
 constexpr std::int32_t kFirstBoxLevel = 2;
 
-std::string boxName(int n) { return "CheckBox" + std::to_string(n); }
+std::string boxName(int n) {
+    return "CheckBox" + std::to_string(n);
+}
 
 } // namespace
 
@@ -60,7 +62,8 @@ void Game::btnOkClick() {
     const int answered = state_.lvl;
     if (answered < kFirstBoxLevel || answered >= kFinalLevel)
         return;
-    const bool right = state_.valor == kBoxTargets[static_cast<std::size_t>(answered - kFirstBoxLevel)];
+    const bool right =
+        state_.valor == kBoxTargets[static_cast<std::size_t>(answered - kFirstBoxLevel)];
     advance(right ? kRewards[static_cast<std::size_t>(answered)] : 0);
     // The selection starts again from nothing, except after the last puzzle:
     // the game-over screen keeps the final selection.

@@ -42,8 +42,9 @@ void level1(Controls& w) {
                  "Nível 1. Uma bacteria tem se espalhado por vitaminas vendidas em uma banca de "
                  "sucos. Dada a seguinte combinação de frutas em cada vitamina, qual a fruta que "
                  "está espalhando a bacteria?");
-    setCaptions(w, {{"Button1", "Banana"}, {"Button2", "Pera"}, {"Button3", "Laranja"},
-                    {"Button4", "maçã"}});
+    setCaptions(
+        w,
+        {{"Button1", "Banana"}, {"Button2", "Pera"}, {"Button3", "Laranja"}, {"Button4", "maçã"}});
     w.show("Button5");
 }
 
@@ -69,8 +70,11 @@ void level3(Controls& w) {
                  "destruir uma determinada planta. Pedaços de terra foram isolados de acordo com "
                  "o tipo de formiga. Qual a espécie mais danosa para a plantação? ");
     clearBoxes(w);
-    setCaptions(w, {{"CheckBox1", "A"}, {"CheckBox2", "C"}, {"CheckBox3", "D"},
-                    {"CheckBox4", "H"}, {"CheckBox5", "Outra"}});
+    setCaptions(w, {{"CheckBox1", "A"},
+                    {"CheckBox2", "C"},
+                    {"CheckBox3", "D"},
+                    {"CheckBox4", "H"},
+                    {"CheckBox5", "Outra"}});
 }
 
 void level4(Controls& w) {
@@ -79,8 +83,11 @@ void level4(Controls& w) {
     w.hide("img_final");
     w.setCaption("lbl_problem", "Final... Sem pensar muito, associe as imagens. ");
     clearBoxes(w);
-    setCaptions(w, {{"CheckBox1", "C, A, B"}, {"CheckBox2", "C, B, A"}, {"CheckBox3", "A, B, C"},
-                    {"CheckBox4", "B, A, C"}, {"CheckBox5", "Não sei"}});
+    setCaptions(w, {{"CheckBox1", "C, A, B"},
+                    {"CheckBox2", "C, B, A"},
+                    {"CheckBox3", "A, B, C"},
+                    {"CheckBox4", "B, A, C"},
+                    {"CheckBox5", "Não sei"}});
 }
 
 void appendToScore(Controls& w, Names lines) {
@@ -113,11 +120,21 @@ void updateLevel(const Counters& state, Controls& window) {
         return;
     window.setCaption("lbl_score", std::to_string(state.score));
     switch (state.lvl) {
-    case 1: level1(window); break;
-    case 2: level2(window); break;
-    case 3: level3(window); break;
-    case 4: level4(window); break;
-    case 5: level5(window, state.score); break;
+    case 1:
+        level1(window);
+        break;
+    case 2:
+        level2(window);
+        break;
+    case 3:
+        level3(window);
+        break;
+    case 4:
+        level4(window);
+        break;
+    case 5:
+        level5(window, state.score);
+        break;
     }
 }
 

@@ -57,14 +57,16 @@ PictureBox* picture(QWidget* parent, const char* name, QRect geometry, cinco::Fi
     // Only the first puzzle's picture is on the first frame: it is decoded beside
     // the building of the window, the others right after that frame.
     const bool onFirstFrame = cinco::findPicture(control) == &cinco::kPictures.front();
-    p->setImageFile(cinco::picturePath(control), onFirstFrame ? PictureBox::Loading::Now
-                                                              : PictureBox::Loading::AfterFirstFrame);
+    p->setImageFile(cinco::picturePath(control),
+                    onFirstFrame ? PictureBox::Loading::Now : PictureBox::Loading::AfterFirstFrame);
     p->setAccessibleName(cinco::pictureName(control));
     p->setAccessibleDescription(cinco::pictureDescription(control));
     return p;
 }
 
-QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+QString qstr(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 
 } // namespace
 
@@ -89,9 +91,9 @@ TForm1::~TForm1() = default;
 
 void TForm1::buildControls() {
     using Sizing = AutoLabel::Sizing;
-    using cinco::Fit;
     using cinco::DesignFont;
     using cinco::designFont;
+    using cinco::Fit;
 
     // Left, top, width, height at 96 dots per inch; captions and visibility as
     // the window first appears, which is the screen of the first puzzle.
@@ -108,8 +110,8 @@ void TForm1::buildControls() {
     Button4 = button(Panel1, "Button4", {267, 432, 75, 57}, QStringLiteral("Laranja"));
     Label2 = label(this, "Label2", Sizing::FitText, {551, 170, 70, 37}, QStringLiteral("Score"),
                    designFont(DesignFont::ScoreTitle));
-    lbl_score = label(this, "lbl_score", Sizing::FitText, {551, 213, 33, 25},
-                      QStringLiteral("000"), designFont(DesignFont::Score));
+    lbl_score = label(this, "lbl_score", Sizing::FitText, {551, 213, 33, 25}, QStringLiteral("000"),
+                      designFont(DesignFont::Score));
     btn_sair = button(this, "btn_sair", {632, 562, 49, 43}, QStringLiteral("Sair"));
     Button5 = button(Panel1, "Button5", {348, 432, 75, 57}, QStringLiteral("Abacaxi"));
     CheckBox1 = checkBox(Panel1, "CheckBox1", {24, 432, 97, 17}, QStringLiteral("Abacaxi"));
@@ -147,15 +149,17 @@ void TForm1::buildControls() {
     // Click wiring. A check box reports every change of its tick, the program's
     // own included, as the rules expect.
     const std::pair<QPushButton*, void (TForm1::*)()> buttons[] = {
-        {Button1, &TForm1::Button1Click}, {Button2, &TForm1::Button2Click},
-        {Button3, &TForm1::Button3Click}, {Button4, &TForm1::Button4Click},
-        {Button5, &TForm1::Button5Click}, {btnOk, &TForm1::btnOkClick},
+        {Button1, &TForm1::Button1Click},  {Button2, &TForm1::Button2Click},
+        {Button3, &TForm1::Button3Click},  {Button4, &TForm1::Button4Click},
+        {Button5, &TForm1::Button5Click},  {btnOk, &TForm1::btnOkClick},
         {btn_sair, &TForm1::btn_sairClick}};
     for (auto [b, handler] : buttons)
         connect(b, &QPushButton::clicked, this, handler);
     const std::pair<AreaCheckBox*, void (TForm1::*)()> boxes[] = {
-        {CheckBox1, &TForm1::CheckBox1Click}, {CheckBox2, &TForm1::CheckBox2Click},
-        {CheckBox3, &TForm1::CheckBox3Click}, {CheckBox4, &TForm1::CheckBox4Click},
+        {CheckBox1, &TForm1::CheckBox1Click},
+        {CheckBox2, &TForm1::CheckBox2Click},
+        {CheckBox3, &TForm1::CheckBox3Click},
+        {CheckBox4, &TForm1::CheckBox4Click},
         {CheckBox5, &TForm1::CheckBox5Click}};
     for (auto [box, handler] : boxes)
         connect(box, &QCheckBox::toggled, this, handler);
@@ -181,9 +185,13 @@ void TForm1::FormCreate() {
     setMask(roundedRegion(width(), height()));
 }
 
-void TForm1::FormShow() { game_.FormShow(); }
+void TForm1::FormShow() {
+    game_.FormShow();
+}
 
-void TForm1::btn_sairClick() { QCoreApplication::quit(); }
+void TForm1::btn_sairClick() {
+    QCoreApplication::quit();
+}
 
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

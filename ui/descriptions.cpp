@@ -14,45 +14,60 @@ using namespace cases;
 
 QString colourName(Colour c) {
     switch (c) {
-    case Colour::Blue: return QStringLiteral("azul");
-    case Colour::Red: return QStringLiteral("vermelho");
-    case Colour::Green: return QStringLiteral("verde");
-    case Colour::Orange: return QStringLiteral("laranja");
-    case Colour::Yellow: return QStringLiteral("amarelo");
+    case Colour::Blue:
+        return QStringLiteral("azul");
+    case Colour::Red:
+        return QStringLiteral("vermelho");
+    case Colour::Green:
+        return QStringLiteral("verde");
+    case Colour::Orange:
+        return QStringLiteral("laranja");
+    case Colour::Yellow:
+        return QStringLiteral("amarelo");
     }
     return {};
 }
 
 QString fruitName(Fruit f) {
     switch (f) {
-    case Fruit::Banana: return QStringLiteral("banana");
-    case Fruit::Pear: return QStringLiteral("pera");
-    case Fruit::Orange: return QStringLiteral("laranja");
-    case Fruit::Apple: return QStringLiteral("maçã");
-    case Fruit::Pineapple: return QStringLiteral("abacaxi");
-    case Fruit::Grapes: return QStringLiteral("uva");
-    case Fruit::Strawberry: return QStringLiteral("morango");
+    case Fruit::Banana:
+        return QStringLiteral("banana");
+    case Fruit::Pear:
+        return QStringLiteral("pera");
+    case Fruit::Orange:
+        return QStringLiteral("laranja");
+    case Fruit::Apple:
+        return QStringLiteral("maçã");
+    case Fruit::Pineapple:
+        return QStringLiteral("abacaxi");
+    case Fruit::Grapes:
+        return QStringLiteral("uva");
+    case Fruit::Strawberry:
+        return QStringLiteral("morango");
     }
     return {};
 }
 
 QString photoName(Photo p) {
     switch (p) {
-    case Photo::AppleOrchard: return QStringLiteral("um pomar de árvores com frutos vermelhos");
-    case Photo::GreyTabbyCat: return QStringLiteral("um gato cinza malhado");
+    case Photo::AppleOrchard:
+        return QStringLiteral("um pomar de árvores com frutos vermelhos");
+    case Photo::GreyTabbyCat:
+        return QStringLiteral("um gato cinza malhado");
     case Photo::DesktopComputer:
         return QStringLiteral("um computador de mesa com gabinete, monitor, teclado e mouse");
     case Photo::GreenCodeFace:
         return QStringLiteral("um rosto humano feito de caracteres verdes de código caindo, "
                               "sobre fundo preto");
-    case Photo::CutApples: return QStringLiteral("maçãs vermelhas, uma cortada ao meio");
-    case Photo::CatFoodBowl: return QStringLiteral("uma tigela de metal com ração de gato");
+    case Photo::CutApples:
+        return QStringLiteral("maçãs vermelhas, uma cortada ao meio");
+    case Photo::CatFoodBowl:
+        return QStringLiteral("uma tigela de metal com ração de gato");
     }
     return {};
 }
 
-template <typename Items, typename Name>
-QStringList names(const Items& items, Name name) {
+template <typename Items, typename Name> QStringList names(const Items& items, Name name) {
     QStringList out;
     for (const auto& item : items)
         out << name(item);
@@ -93,12 +108,14 @@ QString pictureName(QStringView control) {
 
 QString pictureDescription(QStringView control) {
     if (control == u"img_lv0")
-        return table(QStringLiteral("Combinações de três cores, cada uma com o rosto do primata à direita."),
-                     kColourRows, [](const ColourRow& r) { return names(r.ellipses, colourName); },
-                     [](const ColourRow& r) {
-                         return r.face == Face::Smiling ? QStringLiteral("rosto sorrindo")
-                                                        : QStringLiteral("rosto triste");
-                     })
+        return table(
+                   QStringLiteral(
+                       "Combinações de três cores, cada uma com o rosto do primata à direita."),
+                   kColourRows, [](const ColourRow& r) { return names(r.ellipses, colourName); },
+                   [](const ColourRow& r) {
+                       return r.face == Face::Smiling ? QStringLiteral("rosto sorrindo")
+                                                      : QStringLiteral("rosto triste");
+                   })
             .join(QLatin1Char(' '));
     if (control == u"img_lv1")
         return mixtures(QStringLiteral("Vitaminas de três frutas; à direita, bactéria para "
@@ -110,11 +127,15 @@ QString pictureDescription(QStringView control) {
                         kFourFruitRows);
     if (control == u"img_lv3") {
         QStringList out = table(
-            QStringLiteral("Tabela com as colunas Inseto (três espécies por pedaço de terra) e Destruido."),
+            QStringLiteral(
+                "Tabela com as colunas Inseto (três espécies por pedaço de terra) e Destruido."),
             kPlots,
-            [](const Plot& p) { return names(p.insects, [](char c) { return QString(QLatin1Char(c)); }); },
             [](const Plot& p) {
-                return p.destroyed ? QStringLiteral("destruído: SIM") : QStringLiteral("destruído: NAO");
+                return names(p.insects, [](char c) { return QString(QLatin1Char(c)); });
+            },
+            [](const Plot& p) {
+                return p.destroyed ? QStringLiteral("destruído: SIM")
+                                   : QStringLiteral("destruído: NAO");
             });
         for (const StrayLetter& s : kStrayLetters)
             out << QStringLiteral("Uma letra %1 solta, fora da tabela, à esquerda da linha %2.")
@@ -125,7 +146,8 @@ QString pictureDescription(QStringView control) {
     if (control == u"img_lv4") {
         QStringList out{QStringLiteral("Seis fotografias em duas colunas.")};
         for (const LetteredPhoto& p : kLetteredPhotos)
-            out << QStringLiteral("À esquerda, %1: %2.").arg(QString(QLatin1Char(p.letter)), photoName(p.photo));
+            out << QStringLiteral("À esquerda, %1: %2.")
+                       .arg(QString(QLatin1Char(p.letter)), photoName(p.photo));
         for (std::size_t i = 0; i < kQuestionPhotos.size(); ++i)
             out << QStringLiteral("À direita, %1ª com um ponto de interrogação: %2.")
                        .arg(i + 1)

@@ -22,8 +22,10 @@ void registerFonts() {
             else
                 QFontDatabase::addApplicationFont(QLatin1String(file));
         }
-        QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-        QFont::insertSubstitution(QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow"));
+        QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+                                  QStringLiteral("Liberation Serif"));
+        QFont::insertSubstitution(QStringLiteral("Arial Narrow"),
+                                  QStringLiteral("Liberation Sans Narrow"));
         return true;
     }();
     Q_UNUSED(registered);

@@ -54,7 +54,7 @@ void StartupTest::themeColours() {
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
 
-    QCOMPARE(pixel(form.get(), {8, 300}), QColor(0xE3E5EA));                  // window
+    QCOMPARE(pixel(form.get(), {8, 300}), QColor(0xE3E5EA)); // window
     QCOMPARE(pixel(form->findChild<QWidget*>("Panel1"), {10, 420}), QColor(0xE3E5EA));
     // The exit button starts with the focus; the others are in their normal face.
     QCOMPARE(faceOf(button(*form, "btn_sair")), QColor(0x2B3454));
@@ -73,7 +73,8 @@ void StartupTest::themeColours() {
 
 void StartupTest::identity() {
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0.0"));
-    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("io.github.cincopistas.CincoPistas"));
+    QCOMPARE(QGuiApplication::desktopFileName(),
+             QStringLiteral("io.github.cincopistas.CincoPistas"));
     QVERIFY(!QGuiApplication::windowIcon().isNull());
     QCOMPARE(QGuiApplication::windowIcon().availableSizes().value(0), QSize(64, 64));
 }

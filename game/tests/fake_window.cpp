@@ -15,17 +15,28 @@ FakeWindow::FakeWindow() {
          "Lv0 - Zoólogos estudam um primata que sorri quando uma determinada combinação de cores "
          "aparece. A julgar pela combinação, qual a cor preferida do primata?",
          true},
-        {"Label2", "Score", true},       {"lbl_score", "000", true},
-        {"lbl_debug", "lbl_debug", false}, {"Panel1", "", true},
-        {"img_lv0", "", true},           {"img_lv1", "", false},
-        {"img_lv2", "", false},          {"img_final", "", false},
-        {"img_lv3", "", false},          {"img_lv4", "", false},
-        {"Button1", "Azul", true},       {"Button2", "Vermelho", true},
-        {"Button3", "Verde", true},      {"Button4", "Laranja", true},
-        {"Button5", "Abacaxi", false},   {"CheckBox1", "Abacaxi", false},
-        {"CheckBox2", "Banana", false},  {"CheckBox3", "Uva", false},
-        {"CheckBox4", "Laranja", false}, {"CheckBox5", "Morango", false},
-        {"btnOk", "É isso!", false},     {"btn_sair", "Sair", true},
+        {"Label2", "Score", true},
+        {"lbl_score", "000", true},
+        {"lbl_debug", "lbl_debug", false},
+        {"Panel1", "", true},
+        {"img_lv0", "", true},
+        {"img_lv1", "", false},
+        {"img_lv2", "", false},
+        {"img_final", "", false},
+        {"img_lv3", "", false},
+        {"img_lv4", "", false},
+        {"Button1", "Azul", true},
+        {"Button2", "Vermelho", true},
+        {"Button3", "Verde", true},
+        {"Button4", "Laranja", true},
+        {"Button5", "Abacaxi", false},
+        {"CheckBox1", "Abacaxi", false},
+        {"CheckBox2", "Banana", false},
+        {"CheckBox3", "Uva", false},
+        {"CheckBox4", "Laranja", false},
+        {"CheckBox5", "Morango", false},
+        {"btnOk", "É isso!", false},
+        {"btn_sair", "Sair", true},
     };
     for (const auto& c : level0)
         controls_[c.name] = ControlState{c.caption, c.visible, false};
@@ -67,10 +78,18 @@ void FakeWindow::tick(int box) {
 void FakeWindow::setCaption(std::string_view control, std::string_view caption) {
     at(control).caption = caption;
 }
-std::string FakeWindow::caption(std::string_view control) const { return (*this)[control].caption; }
-void FakeWindow::show(std::string_view control) { at(control).visible = true; }
-void FakeWindow::hide(std::string_view control) { at(control).visible = false; }
-bool FakeWindow::isChecked(std::string_view control) const { return (*this)[control].checked; }
+std::string FakeWindow::caption(std::string_view control) const {
+    return (*this)[control].caption;
+}
+void FakeWindow::show(std::string_view control) {
+    at(control).visible = true;
+}
+void FakeWindow::hide(std::string_view control) {
+    at(control).visible = false;
+}
+bool FakeWindow::isChecked(std::string_view control) const {
+    return (*this)[control].checked;
+}
 
 void FakeWindow::clearCheck(std::string_view control) {
     ControlState& box = at(control);

@@ -14,15 +14,22 @@ inline constexpr int kWrongBoxes[] = {0b10011, 0b00001, 0b00000};
 // Answers the current puzzle.
 inline void answer(Table& t, bool right) {
     switch (t.counters().lvl) {
-    case 0: right ? t.game.Button3Click() : t.game.Button4Click(); break;
-    case 1: right ? t.game.Button2Click() : t.game.Button5Click(); break;
-    case 2: case 3: case 4: {
+    case 0:
+        right ? t.game.Button3Click() : t.game.Button4Click();
+        break;
+    case 1:
+        right ? t.game.Button2Click() : t.game.Button5Click();
+        break;
+    case 2:
+    case 3:
+    case 4: {
         const int i = t.counters().lvl - 2;
         t.select(right ? kRightBoxes[i] : kWrongBoxes[i]);
         t.game.btnOkClick();
         break;
     }
-    default: ADD_FAILURE() << "no puzzle at level " << t.counters().lvl;
+    default:
+        ADD_FAILURE() << "no puzzle at level " << t.counters().lvl;
     }
 }
 

@@ -21,8 +21,9 @@ TEST(Rules, EveryRightWrongCombinationScoresTheSumOfItsRewards) {
             expected += right ? rewards[level] : 0;
             ASSERT_EQ(t.counters().lvl, level + 1);
             ASSERT_EQ(t.counters().score, expected);
-            ASSERT_EQ(t.window["lbl_score"].caption.substr(0, t.window["lbl_score"].caption.find('\r')),
-                      std::to_string(expected));
+            ASSERT_EQ(
+                t.window["lbl_score"].caption.substr(0, t.window["lbl_score"].caption.find('\r')),
+                std::to_string(expected));
         }
     }
 }

@@ -27,38 +27,60 @@ struct Screen {
 };
 
 const Screen kScreens[] = {
-    {1, "img_lv1", true, true, false,
+    {1,
+     "img_lv1",
+     true,
+     true,
+     false,
      {"Banana", "Pera", "Laranja", "maçã", "Abacaxi"},
      {"Abacaxi", "Banana", "Uva", "Laranja", "Morango"},
      "Nível 1. Uma bacteria tem se espalhado por vitaminas vendidas em uma banca de sucos. Dada a "
      "seguinte combinação de frutas em cada vitamina, qual a fruta que está espalhando a bacteria?",
      184},
-    {2, "img_lv2", false, false, true,
+    {2,
+     "img_lv2",
+     false,
+     false,
+     true,
      {"Banana", "Pera", "Laranja", "maçã", "Abacaxi"},
      {"Abacaxi", "Banana", "Uva", "Laranja", "Morango"},
      "Nível 2. Uma nova praga se espalhou, dessa vez soubemos que não é uma única fruta, mas uma "
      "combinação que prolifera a bacteria qual a combinação em questão?",
      156},
-    {3, "img_lv3", false, false, true,
+    {3,
+     "img_lv3",
+     false,
+     false,
+     true,
      {"Banana", "Pera", "Laranja", "maçã", "Abacaxi"},
      {"A", "C", "D", "H", "Outra"},
      "Espécies de formigas, classificadas de \"A\" a \"N\", são responsáveis por destruir uma "
      "determinada planta. Pedaços de terra foram isolados de acordo com o tipo de formiga. Qual a "
      "espécie mais danosa para a plantação? ",
      214},
-    {4, "img_lv4", false, false, true,
+    {4,
+     "img_lv4",
+     false,
+     false,
+     true,
      {"Banana", "Pera", "Laranja", "maçã", "Abacaxi"},
      {"C, A, B", "C, B, A", "A, B, C", "B, A, C", "Não sei"},
      "Final... Sem pensar muito, associe as imagens. ",
      47},
-    {5, "img_final", false, false, true,
+    {5,
+     "img_final",
+     false,
+     false,
+     true,
      {"Banana", "Pera", "Laranja", "maçã", "Abacaxi"},
      {"C, A, B", "C, B, A", "A, B, C", "B, A, C", "Não sei"},
      "Game over ...                O verdadeiro jogo começa agora.",
      60},
 };
 
-void PrintTo(const Screen& s, std::ostream* os) { *os << "level " << s.level; }
+void PrintTo(const Screen& s, std::ostream* os) {
+    *os << "level " << s.level;
+}
 
 class Screens : public ::testing::TestWithParam<Screen> {};
 
@@ -67,8 +89,8 @@ TEST_P(Screens, ShowTheLevelsPictureQuestionAndAnswerControls) {
     Table t;
     playTo(t, s.level);
 
-    std::set<std::string> visible{"lbl_problem", "Label2", "lbl_score", "Panel1", "btn_sair",
-                                  s.picture};
+    std::set<std::string> visible{"lbl_problem", "Label2",   "lbl_score",
+                                  "Panel1",      "btn_sair", s.picture};
     for (int i = 1; i <= 5; ++i) {
         const std::string n = std::to_string(i);
         if ((i < 5 && s.buttons) || (i == 5 && s.button5))
@@ -88,8 +110,9 @@ TEST_P(Screens, ShowTheLevelsPictureQuestionAndAnswerControls) {
     EXPECT_EQ(t.window["btnOk"].caption, "É isso!");
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, Screens, ::testing::ValuesIn(kScreens),
-                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+INSTANTIATE_TEST_SUITE_P(Levels, Screens, ::testing::ValuesIn(kScreens), [](const auto& info) {
+    return "Level" + std::to_string(info.param.level);
+});
 
 TEST(Screens, TheScoreDropsItsLeadingZerosAfterTheFirstAnswer) {
     for (bool right : {false, true}) {
@@ -105,7 +128,9 @@ struct Verdict {
     const char* scoreCaption;
 };
 
-void PrintTo(const Verdict& v, std::ostream* os) { *os << "right answers " << v.rightMask; }
+void PrintTo(const Verdict& v, std::ostream* os) {
+    *os << "right answers " << v.rightMask;
+}
 
 class Verdicts : public ::testing::TestWithParam<Verdict> {};
 
@@ -120,10 +145,11 @@ INSTANTIATE_TEST_SUITE_P(GameOver, Verdicts,
                                            Verdict{0b10111, "101\rErrou a\rformiga"},
                                            Verdict{0b00000, "0\rErrou a\rmais fácil"},
                                            Verdict{0b01111, "190\rErrou a\rmais fácil"},
-                                           Verdict{0b11011, "141"},
-                                           Verdict{0b11110, "171"},
+                                           Verdict{0b11011, "141"}, Verdict{0b11110, "171"},
                                            Verdict{0b10000, "1"}),
-                         [](const auto& info) { return "Mask" + std::to_string(info.param.rightMask); });
+                         [](const auto& info) {
+                             return "Mask" + std::to_string(info.param.rightMask);
+                         });
 
 TEST(Screens, GameOverKeepsTheBoxesAsTheLastPuzzleLeftThem) {
     Table t;

@@ -1,5 +1,5 @@
-// random_play.cpp: thousands of seeded random games on the real window, every event checked against the rules.
-// SPDX-License-Identifier: GPL-2.0-or-later
+// random_play.cpp: thousands of seeded random games on the real window, every event checked against
+// the rules. SPDX-License-Identifier: GPL-2.0-or-later
 //
 // Each game gets a new TForm1, as a new game needs a new run of the program. A
 // random player clicks and double-clicks anywhere inside the visible controls
@@ -104,7 +104,8 @@ private:
 // ---------------------------------------------------------------------------
 // The screens, level by level.
 
-const char* const kPictures[] = {"img_lv0", "img_lv1", "img_lv2", "img_lv3", "img_lv4", "img_final"};
+const char* const kPictures[] = {"img_lv0", "img_lv1", "img_lv2",
+                                 "img_lv3", "img_lv4", "img_final"};
 const char* const kAnswerControls[] = {"Button1",   "Button2",   "Button3",   "Button4",
                                        "Button5",   "CheckBox1", "CheckBox2", "CheckBox3",
                                        "CheckBox4", "CheckBox5", "btnOk"};
@@ -172,7 +173,9 @@ QString describe(const Ticks& t) {
     return on.isEmpty() ? QStringLiteral("none") : on.join(QLatin1Char('+'));
 }
 
-const char* shownOrHidden(bool shown) { return shown ? "shown" : "hidden"; }
+const char* shownOrHidden(bool shown) {
+    return shown ? "shown" : "hidden";
+}
 
 // ---------------------------------------------------------------------------
 // The player.
@@ -189,8 +192,9 @@ public:
     }
     int below(int n) { return int(next() % std::uint64_t(n)); }
     bool chance(double p) { return double(next() >> 11) * 0x1.0p-53 < p; }
-    template <typename T>
-    const T& pick(const QList<T>& list) { return list[below(int(list.size()))]; }
+    template <typename T> const T& pick(const QList<T>& list) {
+        return list[below(int(list.size()))];
+    }
 
 private:
     std::uint64_t state_;
@@ -241,14 +245,16 @@ public:
                 if (moreAtGameOver-- == 0)
                     break;
             } else if (result.events == 3000) {
-                return fail(result, QStringLiteral("no game over after %1 events").arg(result.events));
+                return fail(result,
+                            QStringLiteral("no game over after %1 events").arg(result.events));
             }
             ++result.events;
             const int lvl = expected_.lvl;
             if (QString error = step(); !error.isEmpty())
                 return fail(result, error);
             if (expected_.lvl != lvl)
-                log_.last() += QStringLiteral("  -> lvl %1, score %2").arg(expected_.lvl).arg(expected_.score);
+                log_.last() +=
+                    QStringLiteral("  -> lvl %1, score %2").arg(expected_.lvl).arg(expected_.score);
             if (QStringList d = differences(); !d.isEmpty())
                 return fail(result, d.join(QStringLiteral("; ")));
         }
@@ -257,8 +263,7 @@ public:
     }
 
 private:
-    template <typename W = QWidget>
-    W* control(const QString& name) const {
+    template <typename W = QWidget> W* control(const QString& name) const {
         return qobject_cast<W*>(controls_.value(name));
     }
 
@@ -270,17 +275,22 @@ private:
         if (c.lvl != e.lvl)
             diff << QStringLiteral("lvl is %1, the answers given make it %2").arg(c.lvl).arg(e.lvl);
         if (c.score != e.score)
-            diff << QStringLiteral("score is %1, the right answers make it %2").arg(c.score).arg(e.score);
+            diff << QStringLiteral("score is %1, the right answers make it %2")
+                        .arg(c.score)
+                        .arg(e.score);
         if (c.valor != e.valor())
             diff << QStringLiteral("valor is %1, the ticked boxes (%2) weigh %3")
-                        .arg(c.valor).arg(describe(e.ticked)).arg(e.valor());
+                        .arg(c.valor)
+                        .arg(describe(e.ticked))
+                        .arg(e.valor());
 
         int picturesShown = 0;
         for (int i = 0; i <= kGameOver; ++i) {
             const bool shown = control(QLatin1String(kPictures[i]))->isVisible();
             picturesShown += shown;
             if (shown != (i == e.lvl))
-                diff << QStringLiteral("%1 is %2").arg(QLatin1String(kPictures[i]), shownOrHidden(shown));
+                diff << QStringLiteral("%1 is %2")
+                            .arg(QLatin1String(kPictures[i]), shownOrHidden(shown));
         }
         if (picturesShown != 1)
             diff << QStringLiteral("%1 pictures are shown").arg(picturesShown);
@@ -292,16 +302,20 @@ private:
                 diff << QStringLiteral("%1 is %2").arg(name, shownOrHidden(b->isVisible()));
             if (const QString caption = captionAt(e.lvl, name); b->text() != caption)
                 diff << QStringLiteral("%1 reads \"%2\", not \"%3\"").arg(name, b->text(), caption);
-            if (b->isCheckable() && b->isChecked() != e.ticked[std::size_t(name.back().digitValue() - 1)])
+            if (b->isCheckable() &&
+                b->isChecked() != e.ticked[std::size_t(name.back().digitValue() - 1)])
                 diff << QStringLiteral("%1 is %2").arg(name, b->isChecked() ? "ticked" : "clear");
         }
 
-        if (const QString shown = control<QLabel>(QStringLiteral("lbl_score"))->text(); shown != scoreText(e))
+        if (const QString shown = control<QLabel>(QStringLiteral("lbl_score"))->text();
+            shown != scoreText(e))
             diff << QStringLiteral("lbl_score shows \"%1\", not \"%2\"").arg(shown, scoreText(e));
         auto* debug = control<QLabel>(QStringLiteral("lbl_debug"));
-        const QString debugText = e.boxChanged ? QString::number(e.valor()) : QStringLiteral("lbl_debug");
+        const QString debugText =
+            e.boxChanged ? QString::number(e.valor()) : QStringLiteral("lbl_debug");
         if (debug->text() != debugText)
-            diff << QStringLiteral("lbl_debug reads \"%1\", not \"%2\"").arg(debug->text(), debugText);
+            diff << QStringLiteral("lbl_debug reads \"%1\", not \"%2\"")
+                        .arg(debug->text(), debugText);
         if (debug->isVisible())
             diff << QStringLiteral("lbl_debug is shown");
 
@@ -316,7 +330,9 @@ private:
         return result;
     }
 
-    void record(const QString& event) { log_ << QStringLiteral("%1. %2").arg(log_.size(), 4).arg(event); }
+    void record(const QString& event) {
+        log_ << QStringLiteral("%1. %2").arg(log_.size(), 4).arg(event);
+    }
 
     // One event of the player. Returns what went wrong before the window could be checked.
     QString step() {
@@ -326,19 +342,27 @@ private:
         }
         enum Kind { Click, DoubleClick, ClickElsewhere, Tab, Backtab, Space, Enter };
         static constexpr std::pair<Kind, int> kKinds[] = {
-            {Click, 30}, {DoubleClick, 8}, {ClickElsewhere, 6}, {Tab, 14}, {Backtab, 10}, {Space, 18}, {Enter, 14}};
+            {Click, 30},   {DoubleClick, 8}, {ClickElsewhere, 6}, {Tab, 14},
+            {Backtab, 10}, {Space, 18},      {Enter, 14}};
         int roll = rng_.below(100);
         std::size_t k = 0;
         while (roll >= kKinds[k].second)
             roll -= kKinds[k++].second;
         switch (kKinds[k].first) {
-        case Click: return click(rng_.pick(visibleAnswerControls()), false);
-        case DoubleClick: return click(rng_.pick(visibleAnswerControls()), true);
-        case ClickElsewhere: return clickElsewhere();
-        case Tab: return key(Qt::Key_Tab);
-        case Backtab: return key(Qt::Key_Backtab, Qt::ShiftModifier);
-        case Space: return key(Qt::Key_Space);
-        case Enter: return key(rng_.chance(0.5) ? Qt::Key_Return : Qt::Key_Enter);
+        case Click:
+            return click(rng_.pick(visibleAnswerControls()), false);
+        case DoubleClick:
+            return click(rng_.pick(visibleAnswerControls()), true);
+        case ClickElsewhere:
+            return clickElsewhere();
+        case Tab:
+            return key(Qt::Key_Tab);
+        case Backtab:
+            return key(Qt::Key_Backtab, Qt::ShiftModifier);
+        case Space:
+            return key(Qt::Key_Space);
+        case Enter:
+            return key(rng_.chance(0.5) ? Qt::Key_Return : Qt::Key_Enter);
         }
         return {};
     }
@@ -353,7 +377,8 @@ private:
                 const auto lvl = std::size_t(planLevel_);
                 planButton_ = right ? kRightButton[lvl] : 1 + rng_.below(kButtonsInUse[lvl]);
             } else {
-                planBoxes_ = right ? Ticks(kRightBoxes[std::size_t(planLevel_ - 2)]) : Ticks(unsigned(rng_.below(32)));
+                planBoxes_ = right ? Ticks(kRightBoxes[std::size_t(planLevel_ - 2)])
+                                   : Ticks(unsigned(rng_.below(32)));
             }
         }
         if (planLevel_ < 2)
@@ -386,7 +411,10 @@ private:
             if (rectInWindow(name).contains(p))
                 hits << name;
         if (hits.size() > 1)
-            *error = QStringLiteral("%1 overlap at %2,%3").arg(hits.join(QLatin1String(" and "))).arg(p.x()).arg(p.y());
+            *error = QStringLiteral("%1 overlap at %2,%3")
+                         .arg(hits.join(QLatin1String(" and ")))
+                         .arg(p.x())
+                         .arg(p.y());
         return hits.value(0);
     }
 
@@ -404,12 +432,16 @@ private:
                 expected_.press(second);
         }
         record(QStringLiteral("%1 %2 at %3,%4%5")
-                   .arg(twice ? "double-click" : "click", name).arg(local.x()).arg(local.y())
+                   .arg(twice ? "double-click" : "click", name)
+                   .arg(local.x())
+                   .arg(local.y())
                    .arg(twice && second != name
-                            ? QStringLiteral(", the second on %1").arg(second.isEmpty() ? QStringLiteral("nothing") : second)
+                            ? QStringLiteral(", the second on %1")
+                                  .arg(second.isEmpty() ? QStringLiteral("nothing") : second)
                             : QString()));
         if (QWidget* hit = form_.childAt(at); hit != w && !w->isAncestorOf(hit))
-            return QStringLiteral("%1 is covered there by %2").arg(name, hit ? hit->objectName() : QStringLiteral("nothing"));
+            return QStringLiteral("%1 is covered there by %2")
+                .arg(name, hit ? hit->objectName() : QStringLiteral("nothing"));
         if (!error.isEmpty())
             return error;
         if (twice)
@@ -422,8 +454,9 @@ private:
     // A click on a part of the window that answers nothing: the picture, the
     // texts, or the panel around the answers.
     QString clickElsewhere() {
-        const QStringList quiet{QLatin1String(kPictures[expected_.lvl]), QStringLiteral("lbl_problem"),
-                                QStringLiteral("Label2"), QStringLiteral("lbl_score"), QStringLiteral("Panel1")};
+        const QStringList quiet{QLatin1String(kPictures[expected_.lvl]),
+                                QStringLiteral("lbl_problem"), QStringLiteral("Label2"),
+                                QStringLiteral("lbl_score"), QStringLiteral("Panel1")};
         const QString name = rng_.pick(quiet);
         QWidget* w = control(name);
         for (int tries = 0; tries < 50; ++tries) {
@@ -454,8 +487,11 @@ private:
         const bool presses = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
         if (presses && focused == QLatin1String("btn_sair"))
             return this->key(Qt::Key_Tab); // "Sair" ends the program; its own tests press it
-        const char* name = key == Qt::Key_Tab ? "Tab" : key == Qt::Key_Backtab ? "Shift+Tab"
-                         : key == Qt::Key_Space ? "Space" : key == Qt::Key_Return ? "Enter" : "keypad Enter";
+        const char* name = key == Qt::Key_Tab       ? "Tab"
+                           : key == Qt::Key_Backtab ? "Shift+Tab"
+                           : key == Qt::Key_Space   ? "Space"
+                           : key == Qt::Key_Return  ? "Enter"
+                                                    : "keypad Enter";
         record(QStringLiteral("%1 on %2").arg(QLatin1String(name), focused));
 
         // Space presses the focused button or box; Enter only a push button.
@@ -541,19 +577,23 @@ void RandomPlay::wholeGames() {
         const std::uint64_t seed = replay ? *replay : seeds.next();
         const GameResult result = std::make_unique<Game>(seed, drawAll)->play();
         if (!result.failure.isEmpty())
-            QFAIL(qPrintable(QStringLiteral("game %1 of run seed %2, at event %3: %4\nreplay it alone with\n"
-                                            "  QT_QPA_PLATFORM=offscreen CINCO_PLAY_GAME_SEED=0x%5 %6")
-                                 .arg(games + 1).arg(runSeed).arg(result.events)
-                                 .arg(result.failure, QString::number(seed, 16),
-                                      QCoreApplication::applicationFilePath())));
+            QFAIL(qPrintable(
+                QStringLiteral("game %1 of run seed %2, at event %3: %4\nreplay it alone with\n"
+                               "  QT_QPA_PLATFORM=offscreen CINCO_PLAY_GAME_SEED=0x%5 %6")
+                    .arg(games + 1)
+                    .arg(runSeed)
+                    .arg(result.events)
+                    .arg(result.failure, QString::number(seed, 16),
+                         QCoreApplication::applicationFilePath())));
         ++games;
         events += std::uint64_t(result.events);
         ++endings[result.rightAnswers];
     }
     const auto reached = std::count_if(endings.begin(), endings.end(), [](int n) { return n > 0; });
-    qInfo("run seed %llu: %llu games, %llu events; %d of the 32 combinations of right answers played",
-          static_cast<unsigned long long>(runSeed), static_cast<unsigned long long>(games),
-          static_cast<unsigned long long>(events), int(reached));
+    qInfo(
+        "run seed %llu: %llu games, %llu events; %d of the 32 combinations of right answers played",
+        static_cast<unsigned long long>(runSeed), static_cast<unsigned long long>(games),
+        static_cast<unsigned long long>(events), int(reached));
     // A long run must meet every ending (each final score, each verdict), or the
     // player is not exploring the game.
     if (games >= 2000)

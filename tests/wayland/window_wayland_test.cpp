@@ -1,5 +1,5 @@
-// window_wayland_test.cpp: the game on a headless Weston: its corners are cut round and show the desktop.
-// SPDX-License-Identifier: GPL-2.0-or-later
+// window_wayland_test.cpp: the game on a headless Weston: its corners are cut round and show the
+// desktop. SPDX-License-Identifier: GPL-2.0-or-later
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -42,8 +42,9 @@ class WindowWaylandTest : public QObject {
         if (!shooter.waitForFinished(10000) || shooter.exitCode() != 0)
             return {};
         const QStringList shots = QDir(runtime_.path()).entryList({QStringLiteral("*.png")});
-        return shots.isEmpty() ? QImage() : QImage(runtime_.filePath(shots.first()))
-                                                .convertToFormat(QImage::Format_RGB32);
+        return shots.isEmpty()
+                   ? QImage()
+                   : QImage(runtime_.filePath(shots.first())).convertToFormat(QImage::Format_RGB32);
     }
 
 private slots:
@@ -69,7 +70,8 @@ void WindowWaylandTest::initTestCase() {
                    QStringLiteral("--height=1024"), QStringLiteral("--idle-time=0"),
                    QStringLiteral("--debug")});
     QVERIFY(weston_.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(runtime_.filePath(QStringLiteral("wayland-cinco"))), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(runtime_.filePath(QStringLiteral("wayland-cinco"))),
+                             10000);
 }
 
 void WindowWaylandTest::cornersShowTheDesktop() {
@@ -83,18 +85,24 @@ void WindowWaylandTest::cornersShowTheDesktop() {
 
     QImage shot;
     QRect window;
-    QTRY_VERIFY_WITH_TIMEOUT((shot = screenshot(), window = windowIn(shot), window.size() == QSize(715, 661)), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (shot = screenshot(), window = windowIn(shot), window.size() == QSize(715, 661)), 15000);
     game.kill();
     game.waitForFinished();
 
     const auto at = [&](int x, int y) { return shot.pixelColor(window.topLeft() + QPoint(x, y)); };
     for (QPoint corner : {QPoint(0, 0), QPoint(2, 2), QPoint(714, 0), QPoint(712, 2),
                           QPoint(0, 660), QPoint(2, 658), QPoint(714, 660), QPoint(712, 658)})
-        QVERIFY2(at(corner.x(), corner.y()) != kWindow,
-                 qPrintable(QStringLiteral("corner %1,%2 is the window's").arg(corner.x()).arg(corner.y())));
-    for (QPoint inside : {QPoint(15, 8), QPoint(8, 15), QPoint(700, 8), QPoint(8, 650), QPoint(357, 1)})
+        QVERIFY2(
+            at(corner.x(), corner.y()) != kWindow,
+            qPrintable(
+                QStringLiteral("corner %1,%2 is the window's").arg(corner.x()).arg(corner.y())));
+    for (QPoint inside :
+         {QPoint(15, 8), QPoint(8, 15), QPoint(700, 8), QPoint(8, 650), QPoint(357, 1)})
         QVERIFY2(at(inside.x(), inside.y()) == kWindow,
-                 qPrintable(QStringLiteral("%1,%2 is %3").arg(inside.x()).arg(inside.y())
+                 qPrintable(QStringLiteral("%1,%2 is %3")
+                                .arg(inside.x())
+                                .arg(inside.y())
                                 .arg(at(inside.x(), inside.y()).name())));
 }
 

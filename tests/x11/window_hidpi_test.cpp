@@ -1,5 +1,5 @@
-// window_hidpi_test.cpp: at a scale factor of 2 the window, its rounded corners and its pictures scale sharply.
-// SPDX-License-Identifier: GPL-2.0-or-later
+// window_hidpi_test.cpp: at a scale factor of 2 the window, its rounded corners and its pictures
+// scale sharply. SPDX-License-Identifier: GPL-2.0-or-later
 #include "Unit1.h"
 #include "startup.h"
 
@@ -20,7 +20,8 @@ double difference(const QImage& a, const QImage& b) {
         const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
         const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
         for (int col = 0; col < x.width(); ++col)
-            sum += std::abs(qRed(p[col]) - qRed(q[col])) + std::abs(qGreen(p[col]) - qGreen(q[col])) +
+            sum += std::abs(qRed(p[col]) - qRed(q[col])) +
+                   std::abs(qGreen(p[col]) - qGreen(q[col])) +
                    std::abs(qBlue(p[col]) - qBlue(q[col]));
     }
     return sum / (3.0 * x.width() * x.height());
@@ -59,22 +60,29 @@ void WindowHiDpiTest::scalesWithItsCornersAndSharpPictures() {
     for (QPoint inside : {QPoint(30, 14), QPoint(14, 30), QPoint(1400, 14), QPoint(1415, 1300),
                           QPoint(1429, 660), QPoint(714, 1321)})
         QVERIFY2(at(inside.x(), inside.y()) == window,
-                 qPrintable(QStringLiteral("%1,%2 is %3").arg(inside.x()).arg(inside.y())
+                 qPrintable(QStringLiteral("%1,%2 is %3")
+                                .arg(inside.x())
+                                .arg(inside.y())
                                 .arg(at(inside.x(), inside.y()).name())));
 
     // The first picture, 401 x 377 on the layout, fills 802 x 754 device pixels,
     // drawn from its full-size original rather than enlarged from the small size.
-    const QImage shown = screen.copy(QRect(origin + QPoint(2 * (32 + 24), 2 * (136 + 32)), QSize(802, 754)));
+    const QImage shown =
+        screen.copy(QRect(origin + QPoint(2 * (32 + 24), 2 * (136 + 32)), QSize(802, 754)));
     const QImage original(QStringLiteral(":/pictures/img_lv0.png"));
     QVERIFY(!original.isNull());
     const QImage sharp = original.scaled(802, 754, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QImage enlarged = original.scaled(401, 377, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                .scaled(802, 754, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage enlarged =
+        original.scaled(401, 377, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .scaled(802, 754, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const double toSharp = difference(shown, sharp), toEnlarged = difference(shown, enlarged);
-    qInfo("picture differs by %.2f from the sharp one, by %.2f from the enlarged one", toSharp, toEnlarged);
+    qInfo("picture differs by %.2f from the sharp one, by %.2f from the enlarged one", toSharp,
+          toEnlarged);
     QVERIFY2(toSharp < 0.5 && toSharp * 3 < toEnlarged,
-             qPrintable(QStringLiteral("differs by %1 from the sharp picture and by %2 from the enlarged one")
-                            .arg(toSharp).arg(toEnlarged)));
+             qPrintable(QStringLiteral(
+                            "differs by %1 from the sharp picture and by %2 from the enlarged one")
+                            .arg(toSharp)
+                            .arg(toEnlarged)));
 }
 
 QTEST_MAIN(WindowHiDpiTest)

@@ -55,11 +55,16 @@ void WindowX11Test::centredWithTheDesktopInItsCorners() {
     for (QPoint corner : {QPoint(0, 0), QPoint(2, 2), QPoint(714, 0), QPoint(712, 2),
                           QPoint(0, 660), QPoint(2, 658), QPoint(714, 660), QPoint(712, 658)})
         QVERIFY2(at(corner.x(), corner.y()) == desktop,
-                 qPrintable(QStringLiteral("corner %1,%2 is %3").arg(corner.x()).arg(corner.y())
+                 qPrintable(QStringLiteral("corner %1,%2 is %3")
+                                .arg(corner.x())
+                                .arg(corner.y())
                                 .arg(at(corner.x(), corner.y()).name())));
-    for (QPoint inside : {QPoint(15, 8), QPoint(8, 15), QPoint(700, 8), QPoint(8, 650), QPoint(357, 1)})
+    for (QPoint inside :
+         {QPoint(15, 8), QPoint(8, 15), QPoint(700, 8), QPoint(8, 650), QPoint(357, 1)})
         QVERIFY2(at(inside.x(), inside.y()) == window,
-                 qPrintable(QStringLiteral("%1,%2 is %3").arg(inside.x()).arg(inside.y())
+                 qPrintable(QStringLiteral("%1,%2 is %3")
+                                .arg(inside.x())
+                                .arg(inside.y())
                                 .arg(at(inside.x(), inside.y()).name())));
 }
 
@@ -79,7 +84,8 @@ void WindowX11Test::sairEndsTheGame() {
     QVERIFY(game.waitForStarted());
     // Wait for the window to be mapped.
     QTRY_VERIFY_WITH_TIMEOUT(!xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                       QStringLiteral("--name"), QStringLiteral("^Form1$")}).isEmpty(),
+                                       QStringLiteral("--name"), QStringLiteral("^Form1$")})
+                                  .isEmpty(),
                              10000);
     QTest::qWait(300);
     for (QPoint p : clicks)

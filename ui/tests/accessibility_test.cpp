@@ -1,5 +1,5 @@
-// accessibility_test.cpp: every control a screen reader meets has a name, and every picture tells its cases.
-// SPDX-License-Identifier: GPL-2.0-or-later
+// accessibility_test.cpp: every control a screen reader meets has a name, and every picture tells
+// its cases. SPDX-License-Identifier: GPL-2.0-or-later
 #include "Unit1.h"
 
 #include <QAbstractButton>
@@ -29,7 +29,8 @@ void AccessibilityTest::everyVisibleControlHasAName() {
             QVERIFY(a);
             QVERIFY2(!a->text(QAccessible::Name).trimmed().isEmpty(),
                      qPrintable(QStringLiteral("%1 at level %2 has no accessible name")
-                                    .arg(w->objectName()).arg(form.counters().lvl)));
+                                    .arg(w->objectName())
+                                    .arg(form.counters().lvl)));
         }
         if (answer)
             form.findChild<QAbstractButton*>(QLatin1String(answer))->click();
@@ -39,32 +40,33 @@ void AccessibilityTest::everyVisibleControlHasAName() {
 
 void AccessibilityTest::picturesDescribeEveryCase_data() {
     QTest::addColumn<QStringList>("cases");
-    QTest::newRow("img_lv0") << QStringList{
-        "Linha 1: azul, vermelho, verde; rosto sorrindo",
-        "Linha 2: verde, laranja, azul; rosto sorrindo",
-        "Linha 3: vermelho, verde, azul; rosto sorrindo",
-        "Linha 4: amarelo, laranja, azul; rosto triste"};
+    QTest::newRow("img_lv0") << QStringList{"Linha 1: azul, vermelho, verde; rosto sorrindo",
+                                            "Linha 2: verde, laranja, azul; rosto sorrindo",
+                                            "Linha 3: vermelho, verde, azul; rosto sorrindo",
+                                            "Linha 4: amarelo, laranja, azul; rosto triste"};
     QTest::newRow("img_lv1") << QStringList{
-        "Linha 1: banana, pera, laranja; contaminada",
-        "Linha 2: maçã, abacaxi, banana; limpa",
-        "Linha 3: pera, abacaxi, laranja; contaminada",
-        "Linha 4: pera, laranja, maçã; contaminada",
+        "Linha 1: banana, pera, laranja; contaminada", "Linha 2: maçã, abacaxi, banana; limpa",
+        "Linha 3: pera, abacaxi, laranja; contaminada", "Linha 4: pera, laranja, maçã; contaminada",
         "Linha 5: maçã, abacaxi, laranja; limpa"};
-    QTest::newRow("img_lv2") << QStringList{
-        "Linha 1: abacaxi, banana, uva, morango; contaminada",
-        "Linha 2: pera, maçã, morango, uva; limpa",
-        "Linha 3: morango, pera, banana, laranja; contaminada",
-        "Linha 4: morango, maçã, laranja, banana; contaminada",
-        "Linha 5: maçã, abacaxi, banana, laranja; limpa"};
-    QTest::newRow("img_lv3") << QStringList{
-        "Linha 1: A, B, C; destruído: SIM", "Linha 2: E, G, F; destruído: SIM",
-        "Linha 3: C, L, M; destruído: NAO", "Linha 4: C, G, H; destruído: NAO",
-        "Linha 5: K, C, N; destruído: NAO", "Linha 6: C, B, H; destruído: SIM",
-        "Linha 7: A, I, B; destruído: SIM", "Linha 8: J, K, I; destruído: SIM",
-        "letra A solta, fora da tabela, à esquerda da linha 2",
-        "letra B solta, fora da tabela, à esquerda da linha 2"};
+    QTest::newRow("img_lv2") << QStringList{"Linha 1: abacaxi, banana, uva, morango; contaminada",
+                                            "Linha 2: pera, maçã, morango, uva; limpa",
+                                            "Linha 3: morango, pera, banana, laranja; contaminada",
+                                            "Linha 4: morango, maçã, laranja, banana; contaminada",
+                                            "Linha 5: maçã, abacaxi, banana, laranja; limpa"};
+    QTest::newRow("img_lv3") << QStringList{"Linha 1: A, B, C; destruído: SIM",
+                                            "Linha 2: E, G, F; destruído: SIM",
+                                            "Linha 3: C, L, M; destruído: NAO",
+                                            "Linha 4: C, G, H; destruído: NAO",
+                                            "Linha 5: K, C, N; destruído: NAO",
+                                            "Linha 6: C, B, H; destruído: SIM",
+                                            "Linha 7: A, I, B; destruído: SIM",
+                                            "Linha 8: J, K, I; destruído: SIM",
+                                            "letra A solta, fora da tabela, à esquerda da linha 2",
+                                            "letra B solta, fora da tabela, à esquerda da linha 2"};
     QTest::newRow("img_lv4") << QStringList{
-        "A: um pomar", "B: um gato cinza", "C: um computador de mesa",
+        "A: um pomar",
+        "B: um gato cinza",
+        "C: um computador de mesa",
         "1ª com um ponto de interrogação: um rosto humano feito de caracteres verdes",
         "2ª com um ponto de interrogação: maçãs vermelhas, uma cortada ao meio",
         "3ª com um ponto de interrogação: uma tigela de metal com ração de gato"};
@@ -79,7 +81,8 @@ void AccessibilityTest::picturesDescribeEveryCase() {
     QVERIFY(!picture->accessibleName().isEmpty());
     const QString description = picture->accessibleDescription();
     for (const QString& c : cases)
-        QVERIFY2(description.contains(c), qPrintable(QStringLiteral("no \"%1\" in: %2").arg(c, description)));
+        QVERIFY2(description.contains(c),
+                 qPrintable(QStringLiteral("no \"%1\" in: %2").arg(c, description)));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -1,20 +1,19 @@
-// form_test.cpp: the window headless: layout, fonts, tab order, shape, and whole games by mouse and keyboard.
-// SPDX-License-Identifier: GPL-2.0-or-later
+// form_test.cpp: the window headless: layout, fonts, tab order, shape, and whole games by mouse and
+// keyboard. SPDX-License-Identifier: GPL-2.0-or-later
 #include "Unit1.h"
 #include "widgets/auto_label.h"
 #include "widgets/picture_box.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontInfo>
 #include <QTest>
 
 class FormTest : public QObject {
     Q_OBJECT
 
-    template <typename W = QWidget>
-    static W* find(TForm1& form, const char* name) {
+    template <typename W = QWidget> static W* find(TForm1& form, const char* name) {
         auto* w = form.findChild<W*>(QLatin1String(name));
         if (!w)
             qFatal("no control named %s", name);
@@ -31,7 +30,9 @@ class FormTest : public QObject {
         QTest::mouseClick(w, Qt::LeftButton, {}, at);
     }
 
-    static QString shownText(TForm1& form, const char* name) { return find<QLabel>(form, name)->text(); }
+    static QString shownText(TForm1& form, const char* name) {
+        return find<QLabel>(form, name)->text();
+    }
 
 private slots:
     void layout_data();
@@ -52,7 +53,8 @@ void FormTest::layout_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("visible");
 
-    const auto row = [](const char* name, const char* parent, QRect g, const char* caption, bool v) {
+    const auto row = [](const char* name, const char* parent, QRect g, const char* caption,
+                        bool v) {
         QTest::newRow(name) << QString::fromLatin1(parent) << g << QString::fromUtf8(caption) << v;
     };
     row("Panel1", "Form1", {32, 136, 497, 511}, "", true);
@@ -75,9 +77,11 @@ void FormTest::layout_data() {
     row("btn_sair", "Form1", {632, 562, 49, 43}, "Sair", true);
     row("CheckBox4", "Form1", {210, 592, 97, 17}, "Laranja", false);
     // Labels size themselves to their text: only their place is fixed.
-    row("lbl_problem", "Form1", {24, 24, 669, -1}, "Lv0 - Zoólogos estudam um primata que sorri "
+    row("lbl_problem", "Form1", {24, 24, 669, -1},
+        "Lv0 - Zoólogos estudam um primata que sorri "
         "quando uma determinada combinação de cores aparece. A julgar pela combinação, qual a cor "
-        "preferida do primata?", true);
+        "preferida do primata?",
+        true);
     row("Label2", "Form1", {551, 170, -1, -1}, "Score", true);
     row("lbl_score", "Form1", {551, 213, -1, -1}, "000", true);
     row("lbl_debug", "Form1", {592, 280, -1, -1}, "lbl_debug", false);
@@ -123,8 +127,10 @@ void FormTest::fonts() {
         const char* family;
         int pixels;
     } faces[] = {
-        {"Button1", "Tahoma", 11},           {"CheckBox1", "Tahoma", 11},
-        {"lbl_problem", "Liberation Serif", 24}, {"Label2", "Liberation Sans Narrow", 32},
+        {"Button1", "Tahoma", 11},
+        {"CheckBox1", "Tahoma", 11},
+        {"lbl_problem", "Liberation Serif", 24},
+        {"Label2", "Liberation Sans Narrow", 32},
         {"lbl_score", "Tahoma", 21},
     };
     for (const auto& face : faces) {
@@ -160,8 +166,8 @@ void FormTest::tabOrder() {
     click(form, "Button1");
     QCOMPARE(form.counters().lvl, 2);
     find(form, "btn_sair")->setFocus();
-    QCOMPARE(cycle(), QStringLiteral(
-        "btn_sair CheckBox1 CheckBox2 CheckBox3 CheckBox5 btnOk CheckBox4"));
+    QCOMPARE(cycle(),
+             QStringLiteral("btn_sair CheckBox1 CheckBox2 CheckBox3 CheckBox5 btnOk CheckBox4"));
 }
 
 void FormTest::roundedRegion() {
@@ -171,10 +177,12 @@ void FormTest::roundedRegion() {
     // The corners outside the 30 x 30 ellipses belong to the desktop.
     for (QPoint outside : {QPoint(0, 0), QPoint(2, 2), QPoint(712, 2), QPoint(714, 0),
                            QPoint(0, 660), QPoint(2, 658), QPoint(712, 658), QPoint(714, 660)})
-        QVERIFY2(!mask.contains(outside), qPrintable(QStringLiteral("%1,%2").arg(outside.x()).arg(outside.y())));
-    for (QPoint inside : {QPoint(15, 15), QPoint(6, 6), QPoint(15, 0), QPoint(0, 15), QPoint(357, 0),
-                          QPoint(714, 330), QPoint(699, 645), QPoint(708, 654)})
-        QVERIFY2(mask.contains(inside), qPrintable(QStringLiteral("%1,%2").arg(inside.x()).arg(inside.y())));
+        QVERIFY2(!mask.contains(outside),
+                 qPrintable(QStringLiteral("%1,%2").arg(outside.x()).arg(outside.y())));
+    for (QPoint inside : {QPoint(15, 15), QPoint(6, 6), QPoint(15, 0), QPoint(0, 15),
+                          QPoint(357, 0), QPoint(714, 330), QPoint(699, 645), QPoint(708, 654)})
+        QVERIFY2(mask.contains(inside),
+                 qPrintable(QStringLiteral("%1,%2").arg(inside.x()).arg(inside.y())));
 }
 
 void FormTest::proportionalPicture() {
@@ -200,19 +208,22 @@ void FormTest::playByMouse_data() {
     QTest::addColumn<QString>("scoreText");
 
     const QString ok = QStringLiteral("btnOk");
-    QTest::newRow("all right") << QStringList{"Button3", "Button2", "CheckBox2", "CheckBox5", "btnOk",
-                                              "CheckBox5", "btnOk", "CheckBox1", "btnOk"}
+    QTest::newRow("all right") << QStringList{"Button3",   "Button2",   "CheckBox2",
+                                              "CheckBox5", "btnOk",     "CheckBox5",
+                                              "btnOk",     "CheckBox1", "btnOk"}
                                << 191 << QStringLiteral("191\nCongratulations!");
-    QTest::newRow("ants wrong") << QStringList{"Button3", "Button2", "CheckBox5", "CheckBox2", "btnOk",
-                                               "CheckBox1", "btnOk", "CheckBox1", "btnOk"}
+    QTest::newRow("ants wrong") << QStringList{"Button3",   "Button2",   "CheckBox5",
+                                               "CheckBox2", "btnOk",     "CheckBox1",
+                                               "btnOk",     "CheckBox1", "btnOk"}
                                 << 101 << QStringLiteral("101\nErrou a\nformiga");
-    QTest::newRow("all wrong") << QStringList{"Button1", "Button5", "CheckBox4", "btnOk",
-                                              "btnOk", "CheckBox3", "CheckBox1", "btnOk"}
+    QTest::newRow("all wrong") << QStringList{"Button1", "Button5",   "CheckBox4", "btnOk",
+                                              "btnOk",   "CheckBox3", "CheckBox1", "btnOk"}
                                << 0 << QStringLiteral("0\nErrou a\nmais fácil");
-    QTest::newRow("ticked and cleared") << QStringList{"Button3", "Button4", "CheckBox2", "CheckBox1",
-                                                       "CheckBox1", "CheckBox5", "btnOk", "CheckBox5",
-                                                       "CheckBox4", "CheckBox4", "btnOk", "CheckBox1", "btnOk"}
-                                        << 161 << QStringLiteral("161");
+    QTest::newRow("ticked and cleared")
+        << QStringList{"Button3",   "Button4",   "CheckBox2", "CheckBox1", "CheckBox1",
+                       "CheckBox5", "btnOk",     "CheckBox5", "CheckBox4", "CheckBox4",
+                       "btnOk",     "CheckBox1", "btnOk"}
+        << 161 << QStringLiteral("161");
 }
 
 void FormTest::playByMouse() {
@@ -232,10 +243,14 @@ void FormTest::playByMouse() {
     QVERIFY(find(form, "img_final")->isVisible());
     // Every verdict line is shown, inside the window.
     auto* label = find<cinco::AutoLabel>(form, "lbl_score");
-    QVERIFY(label->height() >= label->fontMetrics().lineSpacing() * int(scoreText.count(QLatin1Char('\n')) + 1));
+    QVERIFY(label->height() >=
+            label->fontMetrics().lineSpacing() * int(scoreText.count(QLatin1Char('\n')) + 1));
     QVERIFY2(form.rect().contains(label->geometry()),
-             qPrintable(QStringLiteral("score label at %1,%2 %3x%4").arg(label->x()).arg(label->y())
-                            .arg(label->width()).arg(label->height())));
+             qPrintable(QStringLiteral("score label at %1,%2 %3x%4")
+                            .arg(label->x())
+                            .arg(label->y())
+                            .arg(label->width())
+                            .arg(label->height())));
 }
 
 void FormTest::playByKeyboard() {

@@ -1,5 +1,5 @@
-// picture_loading_test.cpp: the pictures decoded on a worker thread are whole and in time, whatever the timing.
-// SPDX-License-Identifier: GPL-2.0-or-later
+// picture_loading_test.cpp: the pictures decoded on a worker thread are whole and in time, whatever
+// the timing. SPDX-License-Identifier: GPL-2.0-or-later
 #include "Unit1.h"
 #include "pictures.h"
 #include "widgets/picture_box.h"
@@ -43,8 +43,7 @@ void verifyShowsItsPicture(PictureBox* box) {
              qPrintable(box->objectName() + QStringLiteral(" is not drawn from its picture")));
 }
 
-template <typename W = QWidget>
-W* find(TForm1& form, const char* name) {
+template <typename W = QWidget> W* find(TForm1& form, const char* name) {
     auto* w = form.findChild<W*>(QLatin1String(name));
     if (!w)
         qFatal("no control named %s", name);
@@ -142,7 +141,8 @@ void PictureLoadingTest::levelsBeforeTheWorkersStillShowTheirPictures_data() {
     // The first frame's picture is painted while the window is exposed.
     QTest::newRow("first frame") << QStringList{} << QStringLiteral("img_lv0");
     QTest::newRow("level 1") << QStringList{"Button3"} << QStringLiteral("img_lv1");
-    QTest::newRow("level 3") << QStringList{"Button1", "Button1", "btnOk"} << QStringLiteral("img_lv3");
+    QTest::newRow("level 3") << QStringList{"Button1", "Button1", "btnOk"}
+                             << QStringLiteral("img_lv3");
     QTest::newRow("game over") << QStringList{"Button1", "Button1", "btnOk", "btnOk", "btnOk"}
                                << QStringLiteral("img_final");
 }

@@ -16,7 +16,8 @@ void AutoLabel::setCaption(const QString& caption) {
     caption_ = caption;
     // A lone carriage return starts a new line; QLabel only breaks at line feeds.
     QString shown = caption;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     setText(shown);
     fit();
 }

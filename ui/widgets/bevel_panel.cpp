@@ -32,8 +32,8 @@ void BevelPanel::paintEvent(QPaintEvent*) {
     const QColor light = palette().color(QPalette::Light);
     const QColor shadow = palette().color(QPalette::Mid);
     const QRect outer = rect();
-    bevel(p, outer, light, shadow);                           // raised
-    bevel(p, outer.adjusted(1, 1, -1, -1), shadow, light);    // lowered
+    bevel(p, outer, light, shadow);                        // raised
+    bevel(p, outer.adjusted(1, 1, -1, -1), shadow, light); // lowered
 }
 
 } // namespace cinco

@@ -21,12 +21,14 @@ namespace {
 QSize shownSize(QSize image, Fit fit, QSize control) {
     if (fit == Fit::Stretch)
         return control;
-    const PicSize fitted = fitProportional({image.width(), image.height()},
-                                           {control.width(), control.height()});
+    const PicSize fitted =
+        fitProportional({image.width(), image.height()}, {control.width(), control.height()});
     return {fitted.width, fitted.height};
 }
 
-QSize deviceSize(QSize size, qreal dpr) { return (QSizeF(size) * dpr).toSize(); }
+QSize deviceSize(QSize size, qreal dpr) {
+    return (QSizeF(size) * dpr).toSize();
+}
 
 QImage scaledTo(const QImage& image, QSize device) {
     return image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -101,7 +103,11 @@ void PictureBox::decodeOnWorker(std::shared_ptr<PendingPicture> pending) {
         if (PictureBox* box = pending->box) {
             const PendingPicture* done = pending.get();
             QMetaObject::invokeMethod(
-                box, [box, done] { if (box->pending_.get() == done) box->takePending(); },
+                box,
+                [box, done] {
+                    if (box->pending_.get() == done)
+                        box->takePending();
+                },
                 Qt::QueuedConnection);
         }
     });

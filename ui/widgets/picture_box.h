@@ -29,7 +29,7 @@ class PictureBox : public QWidget {
 public:
     // When a picture bound by file is decoded.
     enum class Loading {
-        Now,             // straight away, beside the building of the window: the first frame shows it
+        Now, // straight away, beside the building of the window: the first frame shows it
         AfterFirstFrame, // once a picture control has painted, right after that frame
     };
 
@@ -63,8 +63,8 @@ private:
     void takePending() const;
 
     Fit fit_;
-    QImage image_;   // the whole picture, when it was given decoded
-    QString file_;   // otherwise the file it comes from
+    QImage image_; // the whole picture, when it was given decoded
+    QString file_; // otherwise the file it comes from
     mutable QSize imageSize_;
     mutable std::shared_ptr<PendingPicture> pending_; // decoding not taken in yet
     mutable QPixmap scaled_; // the picture at its on-screen size in device pixels
