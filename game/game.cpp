@@ -8,17 +8,6 @@ namespace cinco {
 
 namespace {
 
-struct ButtonLevel {
-    int buttonsInUse; // Button1 .. ButtonN answer at this level
-    int rightButton;
-};
-// Levels 0 and 1 are answered by buttons.
-constexpr std::array<ButtonLevel, 2> kButtonLevels{{{4, 3}, {5, 2}}};
-
-// Levels 2, 3 and 4 are answered by boxes: the selection sum that is right.
-constexpr std::array<std::int32_t, 3> kBoxTargets{18, 16, 1};
-constexpr std::int32_t kFirstBoxLevel = 2;
-
 std::string boxName(int n) {
     return "CheckBox" + std::to_string(n);
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "answers.h"
 #include "controls.h"
 
 #include <array>
@@ -15,12 +16,6 @@ struct Counters {
     std::int32_t score = 0; // points so far; only grows
     std::int32_t valor = 0; // total weight of the ticked answer boxes
 };
-
-inline constexpr std::int32_t kFinalLevel = 5;
-inline constexpr std::array<std::int32_t, 5> kRewards{20, 30, 50, 90, 1};
-inline constexpr std::int32_t kBestScore = 191;
-// Weight of CheckBox1 .. CheckBox5, the same at every level.
-inline constexpr std::array<std::int32_t, 5> kBoxWeights{1, 2, 4, 8, 16};
 
 // Turns the counters into what the window shows, for levels 1 to 5; any other
 // level changes nothing. Reads the counters only.

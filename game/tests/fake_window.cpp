@@ -2,44 +2,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "fake_window.h"
 
+#include "form.h"
+
 namespace cinco::testing {
 
 FakeWindow::FakeWindow() {
-    // name, caption, visible: the window as it first appears.
-    const struct {
-        const char* name;
-        const char* caption;
-        bool visible;
-    } level0[] = {
-        {"lbl_problem",
-         "Lv0 - Zoólogos estudam um primata que sorri quando uma determinada combinação de cores "
-         "aparece. A julgar pela combinação, qual a cor preferida do primata?",
-         true},
-        {"Label2", "Score", true},
-        {"lbl_score", "000", true},
-        {"lbl_debug", "lbl_debug", false},
-        {"Panel1", "", true},
-        {"img_lv0", "", true},
-        {"img_lv1", "", false},
-        {"img_lv2", "", false},
-        {"img_final", "", false},
-        {"img_lv3", "", false},
-        {"img_lv4", "", false},
-        {"Button1", "Azul", true},
-        {"Button2", "Vermelho", true},
-        {"Button3", "Verde", true},
-        {"Button4", "Laranja", true},
-        {"Button5", "Abacaxi", false},
-        {"CheckBox1", "Abacaxi", false},
-        {"CheckBox2", "Banana", false},
-        {"CheckBox3", "Uva", false},
-        {"CheckBox4", "Laranja", false},
-        {"CheckBox5", "Morango", false},
-        {"btnOk", "É isso!", false},
-        {"btn_sair", "Sair", true},
-    };
-    for (const auto& c : level0)
-        controls_[c.name] = ControlState{c.caption, c.visible, false};
+    // The window as it first appears, from the same description the real one is built from.
+    for (const form::Control& c : form::kControls)
+        controls_[std::string(c.name)] = ControlState{std::string(c.caption), c.visible, false};
 }
 
 ControlState& FakeWindow::at(std::string_view name) {

@@ -1,0 +1,313 @@
+// form.cpp: the game's window as plain data, and the few questions asked of it.
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "form.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace cinco::form {
+
+namespace {
+
+using K = Kind;
+using F = FontRole;
+using S = Sizing;
+constexpr Fit kNoFit = Fit::None;
+
+} // namespace
+
+// Left, top, width, height at 96 dots per inch; captions and visibility as the
+// window first appears, which is the screen of the first puzzle.
+const std::array<Control, 23> kControls{{
+    {"Panel1", K::Panel, kName, {32, 136, 497, 511}, "", true, 1, F::Default, S::Fixed, kNoFit},
+    {"lbl_problem",
+     K::Label,
+     kName,
+     {24, 24, 669, 81},
+     "Lv0 - Zoólogos estudam um primata que sorri quando uma determinada combinação de cores "
+     "aparece. A julgar pela combinação, qual a cor preferida do primata?",
+     true,
+     -1,
+     F::Question,
+     S::WrapToWidth,
+     kNoFit},
+    {"img_lv0",
+     K::Picture,
+     "Panel1",
+     {24, 32, 401, 377},
+     "",
+     true,
+     -1,
+     F::Default,
+     S::Fixed,
+     Fit::Stretch},
+    {"Button1",
+     K::Button,
+     "Panel1",
+     {24, 432, 75, 57},
+     "Azul",
+     true,
+     0,
+     F::Default,
+     S::Fixed,
+     kNoFit},
+    {"Button2",
+     K::Button,
+     "Panel1",
+     {105, 432, 75, 57},
+     "Vermelho",
+     true,
+     1,
+     F::Default,
+     S::Fixed,
+     kNoFit},
+    {"Button3",
+     K::Button,
+     "Panel1",
+     {186, 432, 75, 57},
+     "Verde",
+     true,
+     2,
+     F::Default,
+     S::Fixed,
+     kNoFit},
+    {"Button4",
+     K::Button,
+     "Panel1",
+     {267, 432, 75, 57},
+     "Laranja",
+     true,
+     3,
+     F::Default,
+     S::Fixed,
+     kNoFit},
+    {"Label2",
+     K::Label,
+     kName,
+     {551, 170, 70, 37},
+     "Score",
+     true,
+     -1,
+     F::ScoreTitle,
+     S::FitText,
+     kNoFit},
+    {"lbl_score",
+     K::Label,
+     kName,
+     {551, 213, 33, 25},
+     "000",
+     true,
+     -1,
+     F::Score,
+     S::FitText,
+     kNoFit},
+    {"btn_sair",
+     K::Button,
+     kName,
+     {632, 562, 49, 43},
+     "Sair",
+     true,
+     0,
+     F::Default,
+     S::Fixed,
+     kNoFit},
+    {"Button5",
+     K::Button,
+     "Panel1",
+     {348, 432, 75, 57},
+     "Abacaxi",
+     false,
+     4,
+     F::Default,
+     S::Fixed,
+     kNoFit},
+    {"CheckBox1",
+     K::CheckBox,
+     "Panel1",
+     {24, 432, 97, 17},
+     "Abacaxi",
+     false,
+     5,
+     F::Default,
+     S::Fixed,
+     kNoFit},
+    {"CheckBox2",
+     K::CheckBox,
+     "Panel1",
+     {24, 455, 97, 17},
+     "Banana",
+     false,
+     6,
+     F::Default,
+     S::Fixed,
+     kNoFit},
+    {"CheckBox3",
+     K::CheckBox,
+     "Panel1",
+     {176, 431, 97, 17},
+     "Uva",
+     false,
+     7,
+     F::Default,
+     S::Fixed,
+     kNoFit},
+    {"CheckBox5",
+     K::CheckBox,
+     "Panel1",
+     {326, 431, 97, 17},
+     "Morango",
+     false,
+     8,
+     F::Default,
+     S::Fixed,
+     kNoFit},
+    {"btnOk",
+     K::Button,
+     "Panel1",
+     {326, 448, 83, 31},
+     "É isso!",
+     false,
+     9,
+     F::Default,
+     S::Fixed,
+     kNoFit},
+    {"CheckBox4",
+     K::CheckBox,
+     kName,
+     {210, 592, 97, 17},
+     "Laranja",
+     false,
+     2,
+     F::Default,
+     S::Fixed,
+     kNoFit},
+    {"img_lv1",
+     K::Picture,
+     "Panel1",
+     {24, 32, 401, 377},
+     "",
+     false,
+     -1,
+     F::Default,
+     S::Fixed,
+     Fit::Stretch},
+    {"img_lv2",
+     K::Picture,
+     "Panel1",
+     {24, 32, 401, 377},
+     "",
+     false,
+     -1,
+     F::Default,
+     S::Fixed,
+     Fit::Stretch},
+    {"img_final",
+     K::Picture,
+     "Panel1",
+     {24, 32, 401, 377},
+     "",
+     false,
+     -1,
+     F::Default,
+     S::Fixed,
+     Fit::Stretch},
+    {"img_lv3",
+     K::Picture,
+     "Panel1",
+     {-2, 16, 491, 377},
+     "",
+     false,
+     -1,
+     F::Default,
+     S::Fixed,
+     Fit::Proportional},
+    {"img_lv4",
+     K::Picture,
+     "Panel1",
+     {24, 32, 401, 377},
+     "",
+     false,
+     -1,
+     F::Default,
+     S::Fixed,
+     Fit::Stretch},
+    {"lbl_debug",
+     K::Label,
+     kName,
+     {592, 280, 46, 13},
+     "lbl_debug",
+     false,
+     -1,
+     F::Default,
+     S::FitText,
+     kNoFit},
+}};
+
+Font font(FontRole role) {
+    switch (role) {
+    case FontRole::Question:
+        return {"Times New Roman", 24};
+    case FontRole::ScoreTitle:
+        return {"Arial Narrow", 32};
+    case FontRole::Score:
+        return {"Tahoma", 21};
+    case FontRole::Default:
+        break;
+    }
+    return {"Tahoma", 11};
+}
+
+const Control* find(std::string_view name) {
+    for (const Control& c : kControls)
+        if (c.name == name)
+            return &c;
+    return nullptr;
+}
+
+Rect windowRect(const Control& control) {
+    Rect r = control.geometry;
+    for (const Control* p = find(control.parent); p; p = find(p->parent)) {
+        r.left += p->geometry.left;
+        r.top += p->geometry.top;
+    }
+    return r;
+}
+
+std::optional<Rect> windowRect(std::string_view name) {
+    if (const Control* c = find(name))
+        return windowRect(*c);
+    return std::nullopt;
+}
+
+namespace {
+
+void appendTabStops(std::string_view parent, std::vector<std::string_view>& chain) {
+    std::vector<const Control*> stops;
+    for (const Control& c : kControls)
+        if (c.parent == parent && c.tabOrder >= 0)
+            stops.push_back(&c);
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const Control* a, const Control* b) { return a->tabOrder < b->tabOrder; });
+    for (const Control* c : stops) {
+        if (c->kind == Kind::Panel)
+            appendTabStops(c->name, chain);
+        else
+            chain.push_back(c->name);
+    }
+}
+
+} // namespace
+
+std::vector<std::string_view> tabChain() {
+    std::vector<std::string_view> chain;
+    appendTabStops(kName, chain);
+    return chain;
+}
+
+std::string hex(std::uint32_t rgb) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(rgb & 0xFFFFFFu));
+    return text;
+}
+
+} // namespace cinco::form

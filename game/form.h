@@ -1,0 +1,115 @@
+// form.h: the game's window as plain data: every control, where it sits, what it starts as.
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cinco::form {
+
+// The window itself: object name, caption, client size and rounded corners.
+inline constexpr std::string_view kName = "Form1";
+inline constexpr std::string_view kCaption = "Form1";
+inline constexpr int kWidth = 715;
+inline constexpr int kHeight = 661;
+inline constexpr int kCornerDiameter = 30; // width and height of each corner's ellipse
+
+enum class Kind { Label, Panel, Picture, Button, CheckBox };
+
+// The faces the window is designed with, at 96 dots per inch.
+enum class FontRole {
+    Default,    // "Tahoma", 11 px: every control without a font of its own
+    Question,   // "Times New Roman", 24 px
+    ScoreTitle, // "Arial Narrow", 32 px
+    Score,      // "Tahoma", 21 px
+};
+struct Font {
+    std::string_view family;
+    int pixels;
+};
+Font font(FontRole role);
+
+// How a label sizes itself to its caption.
+enum class Sizing {
+    Fixed,       // not a label
+    FitText,     // width and height follow the text
+    WrapToWidth, // the width stays, words wrap, the height follows the text
+};
+
+// How a picture control draws its picture.
+enum class Fit {
+    None,         // not a picture
+    Stretch,      // distorted to fill the whole control
+    Proportional, // scaled down keeping its aspect ratio, from the top-left corner
+};
+
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    constexpr int right() const { return left + width; }  // one past the last column
+    constexpr int bottom() const { return top + height; } // one past the last row
+    constexpr int centreX() const { return left + width / 2; }
+    constexpr int centreY() const { return top + height / 2; }
+    friend constexpr bool operator==(Rect, Rect) = default;
+};
+
+struct Control {
+    std::string_view name;
+    Kind kind;
+    std::string_view parent;  // kName, or the panel's name
+    Rect geometry;            // relative to the parent's inner area
+    std::string_view caption; // as the window first appears (level 0)
+    bool visible;             // likewise
+    int tabOrder;             // among the parent's children; -1: not a tab stop
+    FontRole font;
+    Sizing sizing;
+    Fit fit;
+};
+
+// Every control, in the order the window declares them.
+extern const std::array<Control, 23> kControls;
+
+// The control of that name, or nothing.
+const Control* find(std::string_view name);
+
+// A control's rectangle in the window's own coordinates.
+Rect windowRect(const Control& control);
+// The same by name; a name the window lacks gives nothing.
+std::optional<Rect> windowRect(std::string_view name);
+
+// The focus chain the Tab key walks, from its start: the window's tab stops by
+// their order, a container's tab stops taking its place in the chain.
+std::vector<std::string_view> tabChain();
+
+// The colours of the theme "Cyan Night", as 0xRRGGBB.
+struct Colours {
+    std::uint32_t face = 0xE3E5EA; // window and panel background, the system's button face
+    std::uint32_t button = 0xB4B6C2;
+    std::uint32_t buttonHover = 0x414E81;
+    std::uint32_t buttonPressed = 0x232A4B;
+    std::uint32_t buttonFocused = 0x2B3454;
+    std::uint32_t buttonDisabled = 0x9A9EAB;
+    std::uint32_t frame = 0x9AA0B9; // every control's frame
+    std::uint32_t text = 0x000000;  // labels, panels and check boxes
+    std::uint32_t textDisabled = 0x939393;
+    std::uint32_t buttonText = 0x000000;    // a button at rest
+    std::uint32_t buttonTextLit = 0xFFFFFF; // under the pointer, pressed or focused
+    std::uint32_t buttonTextDisabled = 0x626262;
+    std::uint32_t windowText = 0x000000;   // the system's window-text colour
+    std::uint32_t checkBoxBase = 0xFFFFFF; // inside a check box's frame
+    std::uint32_t score = 0x008080;        // lbl_score's own teal
+};
+inline constexpr Colours kCyanNight{};
+inline constexpr std::string_view kThemeName = "Cyan Night";
+
+// "#RRGGBB".
+std::string hex(std::uint32_t rgb);
+
+} // namespace cinco::form
