@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "controls.h"
+#include "form_controls.h"
 #include "game.h"
 
-#include <QHash>
 #include <QWidget>
 
 class QPushButton;
@@ -17,16 +16,12 @@ class BevelPanel;
 class PictureBox;
 } // namespace cinco
 
-// The window is built in code from its layout (see Unit1.cpp). It carries the
-// game: its handlers pass each click to the rules, and it offers the rules the
-// operations on its named controls that they redraw a level with.
-class TForm1 : public QWidget, public cinco::Controls {
+// The window is built from its description (game/form.h). It carries the game:
+// its handlers pass each click to the rules, which redraw a level through the
+// window's named controls.
+class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kClientWidth = 715;
-    static constexpr int kClientHeight = 661;
-    static constexpr int kCornerDiameter = 30;
-
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -61,14 +56,7 @@ public:
     static QRegion roundedRegion(int width, int height);
 
     // The operations the rules redraw a level with.
-    void setCaption(std::string_view control, std::string_view caption) override;
-    std::string caption(std::string_view control) const override;
-    void show(std::string_view control) override;
-    void hide(std::string_view control) override;
-    bool isChecked(std::string_view control) const override;
-    void clearCheck(std::string_view control) override;
-    using QWidget::hide;
-    using QWidget::show;
+    cinco::Controls& controls() { return controls_; }
 
     // Event handlers.
     void FormCreate();
@@ -90,13 +78,14 @@ protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void buildControls();
-    QWidget* control(std::string_view name) const;
+    void wireControls();
 
-    cinco::Game game_;
-    QHash<QString, QWidget*> controls_;
+    cinco::FormControls controls_{*this};
+    cinco::Game game_{controls_};
     bool translucent_ = false;
     bool shown_ = false;
 };

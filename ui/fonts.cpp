@@ -31,15 +31,9 @@ void registerFonts() {
     Q_UNUSED(registered);
 }
 
-QFont designFont(DesignFont which) {
-    struct Face {
-        const char* family;
-        int pixels;
-    };
-    static constexpr Face faces[] = {
-        {"Tahoma", 11}, {"Times New Roman", 24}, {"Arial Narrow", 32}, {"Tahoma", 21}};
-    const Face& face = faces[static_cast<int>(which)];
-    QFont font(QLatin1String(face.family));
+QFont designFont(form::FontRole role) {
+    const form::Font face = form::font(role);
+    QFont font(QString::fromLatin1(face.family.data(), qsizetype(face.family.size())));
     font.setPixelSize(face.pixels);
     return font;
 }

@@ -2,21 +2,17 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "form.h"
+
 #include <QFont>
 
 namespace cinco {
-
-enum class DesignFont {
-    Default,    // "Tahoma", 11 pixels: every control without a font of its own
-    Question,   // "Times New Roman", 24 pixels
-    ScoreTitle, // "Arial Narrow", 32 pixels
-    Score,      // "Tahoma", 21 pixels
-};
 
 // Registers the embedded faces once, and maps the design's family names onto
 // their metric-compatible free equivalents. Safe to call again.
 void registerFonts();
 
-QFont designFont(DesignFont which);
+// The font of a control's role, at its pixel size.
+QFont designFont(form::FontRole role);
 
 } // namespace cinco
