@@ -13,7 +13,8 @@ namespace cinco {
 
 std::unique_ptr<TForm1> startGame(QApplication& app, const QString& theme) {
     QApplication::setApplicationName(QStringLiteral("cinco-pistas"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Cinco Pistas"));
+    // No display name: the toolkit would add it to the window's title, which is "Form1"
+    // alone. The desktop file and the metainfo name the game where a desktop lists it.
     QApplication::setApplicationVersion(QStringLiteral(CINCO_VERSION));
     // The window gets its own entry in the taskbar, tied to the desktop file.
     QGuiApplication::setDesktopFileName(QStringLiteral(CINCO_APP_ID));

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "form.h"
+
 #include <QString>
 
 class QApplication;
@@ -9,16 +11,18 @@ class QApplication;
 namespace cinco {
 
 // The built-in theme the game starts with.
-inline const QString kThemeName = QStringLiteral("Cyan Night");
+inline const QString kThemeName =
+    QString::fromLatin1(form::kThemeName.data(), qsizetype(form::kThemeName.size()));
 
-// Looks the theme up among the program's resources (":/themes/" followed by the
-// name in capitals without blanks: "Cyan Night" is CYANNIGHT) and applies it to
-// the whole application. When it is not there, shows "Style '<name>' not found"
-// in a box with a single Close button if `showErrorDialog` is set, leaves the
-// toolkit's own look in place and returns false.
-bool trySetStyle(QApplication& app, const QString& name, bool showErrorDialog = true);
+// The colours of a built-in theme, or nullptr for a name the program does not carry.
+const form::Colours* findTheme(const QString& name);
 
-// The resource that holds a theme.
-QString themeResource(const QString& name);
+// The style sheet that dresses the window's controls in a theme's colours.
+QString styleSheet(const form::Colours& colours);
+
+// Applies the built-in theme of that name to the whole application. When the
+// program does not carry it, shows "Style '<name>' not found" in a box with a
+// single Close button and leaves the toolkit's own look in place.
+void trySetStyle(QApplication& app, const QString& name);
 
 } // namespace cinco

@@ -11,7 +11,9 @@ namespace cinco {
 
 namespace {
 
-QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+QString qstr(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 
 } // namespace
 
@@ -46,13 +48,16 @@ std::string FormControls::caption(std::string_view name) const {
     return {};
 }
 
-void FormControls::show(std::string_view name) { widget(name)->setVisible(true); }
+void FormControls::show(std::string_view name) {
+    widget(name)->setVisible(true);
+}
 
 void FormControls::hide(std::string_view name) {
     QWidget* w = widget(name);
     // Take the focus back to the window first: left to itself, the toolkit would
     // pass it along the tab chain as the control goes.
-    if (const QWidget* focus = window_.focusWidget(); focus && (focus == w || w->isAncestorOf(focus)))
+    if (const QWidget* focus = window_.focusWidget();
+        focus && (focus == w || w->isAncestorOf(focus)))
         window_.setFocus(Qt::OtherFocusReason);
     w->setVisible(false);
 }

@@ -4,8 +4,10 @@
 #include "startup.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 
@@ -69,9 +71,24 @@ void StartupTest::themeColours() {
     QCOMPARE(faceOf(b), QColor(0x9A9EAB));
     b->setEnabled(true);
     QTest::mouseRelease(b, Qt::LeftButton, {}, b->rect().center());
+
+    // Check boxes are framed in the control-frame colour, ticked or not.
+    auto* box = form->findChild<QCheckBox*>("CheckBox4");
+    box->show();
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect indicator =
+        box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    for (bool ticked : {false, true}) {
+        box->setChecked(ticked);
+        QCOMPARE(pixel(box, {indicator.left(), indicator.center().y()}), QColor(0x9AA0B9));
+        QCOMPARE(pixel(box, {indicator.center().x(), indicator.top()}), QColor(0x9AA0B9));
+    }
 }
 
 void StartupTest::identity() {
+    // No display name, which the toolkit would add to every window title.
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0.0"));
     QCOMPARE(QGuiApplication::desktopFileName(),
              QStringLiteral("io.github.cincopistas.CincoPistas"));
