@@ -1,6 +1,7 @@
 // Tests that every puzzle picture, read case by case, has exactly one answer
 // and that it is the answer the game rewards.
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include "answers.h"
 #include "cases.h"
 
 #include <QTest>
@@ -15,26 +16,24 @@ namespace C = cinco::cases;
 
 namespace {
 
-// Weights of CheckBox1 to CheckBox5; a box answer is right when the ticked
-// weights add up to the rewarded sum.
-constexpr std::array kBoxWeights{1, 2, 4, 8, 16};
+using cinco::kBoxWeights;
 
 // The answer controls of each level in the order the window shows them, and
-// what the rules reward (a button's index, or a selection sum).
+// what the rules reward: a button's index from 0, or a box selection's sum.
 constexpr std::array kLevel0Buttons{C::Colour::Blue, C::Colour::Red, C::Colour::Green,
                                     C::Colour::Orange};
-constexpr int kLevel0Rewarded = 2; // Button3, "Verde"
+constexpr int kLevel0Rewarded = cinco::kButtonLevels[0].rightButton - 1;
 constexpr std::array kLevel1Buttons{C::Fruit::Banana, C::Fruit::Pear, C::Fruit::Orange,
                                     C::Fruit::Apple, C::Fruit::Pineapple};
-constexpr int kLevel1Rewarded = 1; // Button2, "Pera"
+constexpr int kLevel1Rewarded = cinco::kButtonLevels[1].rightButton - 1;
 constexpr std::array kLevel2Boxes{C::Fruit::Pineapple, C::Fruit::Banana, C::Fruit::Grapes,
                                   C::Fruit::Orange, C::Fruit::Strawberry};
-constexpr int kLevel2Rewarded = 18;
+constexpr int kLevel2Rewarded = cinco::kBoxTargets[0];
 constexpr std::array kLevel3Boxes{'A', 'C', 'D', 'H'}; // the fifth box is "Outra"
-constexpr int kLevel3Rewarded = 16;
+constexpr int kLevel3Rewarded = cinco::kBoxTargets[1];
 const std::array<std::string, 5> kLevel4Boxes{"C, A, B", "C, B, A", "A, B, C", "B, A, C",
                                               "Não sei"};
-constexpr int kLevel4Rewarded = 1;
+constexpr int kLevel4Rewarded = cinco::kBoxTargets[2];
 
 template <typename Range, typename T> bool has(const Range& range, const T& value) {
     return std::find(std::begin(range), std::end(range), value) != std::end(range);
