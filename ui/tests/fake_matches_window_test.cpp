@@ -22,9 +22,9 @@ std::map<std::string, ControlState, std::less<>> screenOf(TForm1& window) {
             continue;
         }
         auto* box = qobject_cast<QAbstractButton*>(w);
-        screen[std::string(c.name)] = ControlState{window.controls().caption(c.name),
-                                                   w->isVisibleTo(&window),
-                                                   box && box->isCheckable() && box->isChecked()};
+        screen[std::string(c.name)] =
+            ControlState{window.controls().caption(c.name), w->isVisibleTo(&window),
+                         box && box->isCheckable() && box->isChecked()};
     }
     return screen;
 }
