@@ -1,5 +1,5 @@
-// Unit1.cpp: the window built from its description, its rounded shape, and the wiring of every
-// control. SPDX-License-Identifier: GPL-2.0-or-later
+// Unit1.cpp: the window, built from its description, with its rounded shape and its wiring.
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "Unit1.h"
 
 #include "descriptions.h"

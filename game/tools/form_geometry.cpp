@@ -11,8 +11,8 @@ int main() {
     std::printf("%.*s 0 0 %d %d\n", int(kName.size()), kName.data(), kWidth, kHeight);
     for (const Control& c : kControls) {
         const Rect r = windowRect(c);
-        std::printf("%.*s %d %d %d %d\n", int(c.name.size()), c.name.data(), r.left, r.top,
-                    r.width, r.height);
+        std::printf("%.*s %d %d %d %d\n", int(c.name.size()), c.name.data(), r.left, r.top, r.width,
+                    r.height);
     }
     return 0;
 }

@@ -1,19 +1,14 @@
 // random_play.cpp: thousands of seeded random games on the real window, every event checked against
-// the rules. SPDX-License-Identifier: GPL-2.0-or-later
-//
-// Each game gets a new TForm1, as a new game needs a new run of the program. A
-// random player clicks and double-clicks anywhere inside the visible controls
-// and uses Tab, Shift+Tab, Space and Enter, all through the window as a display
-// server would deliver them. After every event the window is compared with what
-// the player's own actions should have led to, worked out here from the rules
-// without asking the game. A failure prints the game's seed and its events.
-//
-// Settings, from the environment (CTest passes them on):
-//   CINCO_PLAY_SEED       seed of the whole run
-//   CINCO_PLAY_GAMES      play at least this many games ...
-//   CINCO_PLAY_EVENTS     ... and at least this many events in all
-//   CINCO_PLAY_DRAW_ALL   1: every game draws its frames, not one in ten
-//   CINCO_PLAY_GAME_SEED  replay only the game with this seed, as a failure prints it
+// the rules. Each game gets a new TForm1, as a new game needs a new run of the program. A random
+// player clicks and double-clicks anywhere inside the visible controls and uses Tab, Shift+Tab,
+// Space and Enter, all through the window as a display server would deliver them. After every event
+// the window is compared with what the player's own actions should have led to, worked out here
+// from the rules without asking the game. A failure prints the game's seed and its events.
+// Settings, from the environment (CTest passes them on): CINCO_PLAY_SEED       seed of the whole
+// run CINCO_PLAY_GAMES      play at least this many games ... CINCO_PLAY_EVENTS     ... and at
+// least this many events in all CINCO_PLAY_DRAW_ALL   1: every game draws its frames, not one in
+// ten CINCO_PLAY_GAME_SEED  replay only the game with this seed, as a failure prints it
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "Unit1.h"
 
 #include <QAbstractButton>

@@ -1,5 +1,6 @@
 // window_wayland_test.cpp: the game on a headless Weston: its corners are cut round and show the
-// desktop. SPDX-License-Identifier: GPL-2.0-or-later
+// desktop.
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include <QDir>
 #include <QFile>
 #include <QImage>

@@ -1,6 +1,8 @@
 // window_hidpi_test.cpp: at a scale factor of 2 the window, its rounded corners and its pictures
-// scale sharply. SPDX-License-Identifier: GPL-2.0-or-later
+// scale sharply.
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "Unit1.h"
+#include "form.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -67,8 +69,9 @@ void WindowHiDpiTest::scalesWithItsCornersAndSharpPictures() {
 
     // The first picture, 401 x 377 on the layout, fills 802 x 754 device pixels,
     // drawn from its full-size original rather than enlarged from the small size.
+    const cinco::form::Rect picture = cinco::form::windowRect("img_lv0").value();
     const QImage shown =
-        screen.copy(QRect(origin + QPoint(2 * (32 + 24), 2 * (136 + 32)), QSize(802, 754)));
+        screen.copy(QRect(origin + 2 * QPoint(picture.left, picture.top), QSize(802, 754)));
     const QImage original(QStringLiteral(":/pictures/img_lv0.png"));
     QVERIFY(!original.isNull());
     const QImage sharp = original.scaled(802, 754, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -1,5 +1,6 @@
 // accessibility_test.cpp: every control a screen reader meets has a name, and every picture tells
-// its cases. SPDX-License-Identifier: GPL-2.0-or-later
+// its cases.
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "Unit1.h"
 
 #include <QAbstractButton>

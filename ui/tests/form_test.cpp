@@ -1,5 +1,6 @@
 // form_test.cpp: the window headless: layout, fonts, tab order, shape, and whole games by mouse and
-// keyboard. SPDX-License-Identifier: GPL-2.0-or-later
+// keyboard.
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "Unit1.h"
 #include "widgets/auto_label.h"
 #include "widgets/picture_box.h"
