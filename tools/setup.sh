@@ -7,7 +7,8 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-
                 libgtest-dev fonts-liberation fonts-wine)
 TEST_PACKAGES=(xvfb xauth x11-utils imagemagick desktop-file-utils appstream weston
                binutils-mingw-w64-x86-64 libxml2-utils dpkg-dev file valgrind xdotool qt6-wayland binutils
-               clang-format git)
+               clang-format git
+               python3-pyatspi python3-gi at-spi2-core dbus-daemon)
 
 say() { printf '\033[1m==> %s\033[0m\n' "$*"; }
 

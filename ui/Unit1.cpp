@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "Unit1.h"
 
+#include "accessibility.h"
 #include "descriptions.h"
 #include "fonts.h"
 #include "form.h"
@@ -83,6 +84,7 @@ QWidget* makeControl(const form::Control& c, QWidget* parent) {
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    cinco::installAccessibleRoles();
     cinco::registerFonts();
     setObjectName(qstr(form::kName));
     setWindowTitle(qstr(form::kCaption));
@@ -147,6 +149,7 @@ void TForm1::buildControls() {
     btn_sair->setCursor(Qt::PointingHandCursor);
     setAccessibleName(QStringLiteral("Cinco Pistas"));
     Panel1->setAccessibleName(QStringLiteral("Quebra-cabeça"));
+    Label2->setBuddy(lbl_score);
 
     const std::vector<std::string_view> chain = form::tabChain();
     for (std::size_t i = 0; i + 1 < chain.size(); ++i)

@@ -1,7 +1,8 @@
-// accessibility_test.cpp: every control a screen reader meets has a name, and every picture tells
-// its cases.
+// accessibility_test.cpp: every control a screen reader meets has a name and the role of what it
+// is, every picture tells its cases, and the score has its title for a label.
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "Unit1.h"
+#include "widgets/auto_label.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -13,6 +14,9 @@ private slots:
     void everyVisibleControlHasAName();
     void picturesDescribeEveryCase_data();
     void picturesDescribeEveryCase();
+    void controlsHaveTheRoleOfWhatTheyAre_data();
+    void controlsHaveTheRoleOfWhatTheyAre();
+    void scoreIsLabelledByItsTitle();
 };
 
 void AccessibilityTest::everyVisibleControlHasAName() {
@@ -84,6 +88,36 @@ void AccessibilityTest::picturesDescribeEveryCase() {
     for (const QString& c : cases)
         QVERIFY2(description.contains(c),
                  qPrintable(QStringLiteral("no \"%1\" in: %2").arg(c, description)));
+}
+
+void AccessibilityTest::controlsHaveTheRoleOfWhatTheyAre_data() {
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::newRow("Form1") << QAccessible::Window;
+    QTest::newRow("Panel1") << QAccessible::Pane;
+    for (const char* picture : {"img_lv0", "img_lv1", "img_lv2", "img_lv3", "img_lv4", "img_final"})
+        QTest::newRow(picture) << QAccessible::Graphic;
+    QTest::newRow("Label2") << QAccessible::StaticText;
+    QTest::newRow("btn_sair") << QAccessible::Button;
+    QTest::newRow("CheckBox1") << QAccessible::CheckBox;
+}
+
+void AccessibilityTest::controlsHaveTheRoleOfWhatTheyAre() {
+    QFETCH(QAccessible::Role, role);
+    TForm1 form;
+    const QLatin1String name(QTest::currentDataTag());
+    QWidget* control = form.objectName() == name ? &form : form.findChild<QWidget*>(name);
+    QVERIFY(control);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(a);
+    QCOMPARE(a->role(), role);
+}
+
+void AccessibilityTest::scoreIsLabelledByItsTitle() {
+    TForm1 form;
+    QAccessibleInterface* score = QAccessible::queryAccessibleInterface(form.lbl_score);
+    const auto labels = score->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.front().first->object()->objectName(), QStringLiteral("Label2"));
 }
 
 QTEST_MAIN(AccessibilityTest)
