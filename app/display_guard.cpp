@@ -1,8 +1,9 @@
-// display_guard.cpp: turns "no display" at start-up into one clear line and exit code 1.
+// display_guard.cpp: turns a failed start of the window system into one clear line and exit code 1.
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "display_guard.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,8 +21,15 @@ QList<Held>* held = nullptr;
 
 void hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        // The platform could not be started: there is no display to open.
-        std::fputs(DisplayGuard::message(), stderr);
+        // The platform could not be started: say why, with what the toolkit said before.
+        QStringList said;
+        if (held) {
+            for (const Held& m : *held)
+                if (m.type == QtWarningMsg || m.type == QtCriticalMsg)
+                    said << m.text;
+        }
+        said << text;
+        std::fputs(DisplayGuard::failureLine(said).constData(), stderr);
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -29,11 +37,29 @@ void hold(QtMsgType type, const QMessageLogContext& context, const QString& text
         held->append({type, QByteArray(context.category), text});
 }
 
+// What the xcb and Wayland platforms say when there is no display to connect to.
+bool saysNoDisplay(const QString& text) {
+    return text.contains(QLatin1String("could not connect to display")) ||
+           text.contains(QLatin1String("Failed to create wl_display"));
+}
+
 } // namespace
 
 const char* DisplayGuard::message() {
     return "cinco-pistas: cannot open a display for the game window; start it from a desktop "
            "session (with DISPLAY or WAYLAND_DISPLAY set), or under xvfb-run.\n";
+}
+
+QByteArray DisplayGuard::failureLine(const QStringList& said) {
+    for (const QString& text : said)
+        if (saysNoDisplay(text))
+            return message();
+    QStringList parts;
+    for (const QString& text : said)
+        if (!text.simplified().isEmpty())
+            parts << text.simplified();
+    return "cinco-pistas: the window system could not start: " + parts.join(u"; ").toLocal8Bit() +
+           "\n";
 }
 
 DisplayGuard::DisplayGuard() {

@@ -1,4 +1,4 @@
-// display_guard.h: turns "no display" at start-up into one clear line and exit code 1.
+// display_guard.h: turns a failed start of the window system into one clear line and exit code 1.
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
@@ -9,10 +9,11 @@
 
 namespace cinco {
 
-// Lives around the construction of the application object. Where no display can
-// be opened the toolkit would abort with a core dump; instead the program says
-// what is missing and how to start it, and exits with code 1. Other messages
-// raised meanwhile are passed on when the guard ends.
+// Lives around the construction of the application object. Where the toolkit cannot
+// start its window system it would abort with a core dump; instead the program says
+// in one line why, and exits with code 1. When there is no display to open, the line
+// says so and how to start the game; for any other reason it carries what the toolkit
+// said. Other messages raised meanwhile are passed on when the guard ends.
 class DisplayGuard {
 public:
     DisplayGuard();
@@ -20,7 +21,10 @@ public:
     DisplayGuard(const DisplayGuard&) = delete;
     DisplayGuard& operator=(const DisplayGuard&) = delete;
 
+    // The line for a missing display.
     static const char* message();
+    // The line for a failure: `said` holds the toolkit's warnings, then its fatal message.
+    static QByteArray failureLine(const QStringList& said);
 
 private:
     QtMessageHandler previous_;

@@ -2,12 +2,13 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Sourced by ./play and ./test; expects $ROOT to be the repository.
 
-# Debian 12 packages. Everything the game and its tests use comes from here.
+# Debian 12 packages. BUILD_PACKAGES build and run the game, and are all ./play
+# installs; TEST_PACKAGES are what the tests use besides (./test installs both).
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-                libgtest-dev fonts-liberation fonts-wine)
-TEST_PACKAGES=(xvfb xauth x11-utils imagemagick desktop-file-utils appstream weston
+                fonts-liberation fonts-wine)
+TEST_PACKAGES=(libgtest-dev xvfb xauth x11-utils imagemagick desktop-file-utils appstream weston
                binutils-mingw-w64-x86-64 libxml2-utils dpkg-dev file valgrind xdotool qt6-wayland binutils
-               clang-format git
+               clang-format git lintian man-db
                python3-pyatspi python3-gi at-spi2-core dbus-daemon)
 
 say() { printf '\033[1m==> %s\033[0m\n' "$*"; }
@@ -35,16 +36,57 @@ install_packages() {
         echo "error: missing packages (${missing[*]}) and no apt-get: this script expects Debian 12." >&2
         exit 1
     fi
-    say "Installing ${missing[*]}"
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq || exit 1
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}" || { echo "error: apt-get install failed" >&2; exit 1; }
+    say "Installing ${missing[*]} (a few minutes on a fresh machine)"
+    # apt's own output goes to a log, shown only when something goes wrong.
+    local log
+    log=$(mktemp)
+    if ! { as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+           as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
+               --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+        tail -n 20 "$log" >&2
+        echo "error: apt-get could not install ${missing[*]} (its whole output: $log)" >&2
+        exit 1
+    fi
+    rm -f "$log"
 }
 
+# usable_dir DIR: DIR can be made, or it and everything in it can be written by us.
+usable_dir() {
+    if [ -e "$1" ]; then
+        [ -d "$1" ] && [ -z "$(find "$1" \( ! -writable -o ! -readable \) -print -quit 2>&1)" ]
+    else
+        mkdir -p "$1" 2>/dev/null
+    fi
+}
+
+# configured_elsewhere DIR: DIR holds a CMake cache made from another source tree or
+# with another generator, which CMake would refuse to reuse.
+configured_elsewhere() {
+    local cache=$1/CMakeCache.txt home generator
+    [ -f "$cache" ] || return 1
+    home=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$cache")
+    generator=$(sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' "$cache")
+    [ "$(realpath -m "$home")" != "$(realpath "$ROOT")" ] || [ "$generator" != "Unix Makefiles" ]
+}
+
+# build_preset PRESET [DIR]: configures PRESET into DIR (by default its own folder,
+# as CMakePresets.json names it: build for "default", build-<name> for the others)
+# and builds it.
 build_preset() {
-    local preset=$1
+    local preset=$1 dir=${2:-} fresh=()
+    [ -n "$dir" ] || { [ "$preset" = default ] && dir=$ROOT/build || dir=$ROOT/build-$preset; }
+    if ! usable_dir "$dir"; then
+        echo "error: $dir is not ours to write (made by another user?): remove it" \
+             "(sudo rm -rf '$dir') or run this as its owner." >&2
+        exit 1
+    fi
+    if configured_elsewhere "$dir"; then
+        say "Configuring $dir afresh: it was set up for another source tree or generator"
+        fresh=(--fresh)
+    fi
     say "Configuring ($preset)"
-    cmake --preset "$preset" -S "$ROOT" >/dev/null || { echo "error: configure failed" >&2; exit 1; }
+    cmake --preset "$preset" -S "$ROOT" -B "$dir" "${fresh[@]}" >/dev/null ||
+        { echo "error: configure failed" >&2; exit 1; }
     say "Building ($preset)"
-    cmake --build --preset "$preset" -j "$(nproc)" || { echo "error: build failed" >&2; exit 1; }
+    cmake --build "$dir" -j "$(nproc)" || { echo "error: build failed" >&2; exit 1; }
 }

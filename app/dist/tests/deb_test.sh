@@ -2,13 +2,33 @@
 # deb_test.sh: builds the .deb with CPack and checks its control fields and contents.
 # SPDX-License-Identifier: GPL-2.0-or-later
 #   deb_test.sh <build dir> <app id> <version> <work dir>
+# Leaves the package in <work dir> for the lintian test.
 set -euo pipefail
 build=$1 id=$2 version=$3 work=$4
 rm -rf "$work"
 mkdir -p "$work"
 
-if ! "${CPACK:-cpack}" -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1; then
-    cat "$work/cpack.log"
+# cpack OUT [VAR=VALUE...]: packs into OUT with those variables set, and no maintainer
+# but the one they give (one configured into the build is set aside).
+cpack() {
+    local out=$1
+    shift
+    env -u DEBFULLNAME -u DEBEMAIL "$@" "${CPACK:-cpack}" -G DEB -B "$out" \
+        --config "$build/CPackConfig.cmake" -D CPACK_DEBIAN_PACKAGE_MAINTAINER= >"$out.log" 2>&1
+}
+
+# Without anyone to name as maintainer, no package is made, and cpack says what to set.
+if cpack "$work/nobody"; then
+    echo "FAIL: cpack made a package without a maintainer" >&2
+    exit 1
+fi
+grep -q "DEBFULLNAME and DEBEMAIL" "$work/nobody.log" ||
+    { cat "$work/nobody.log"; echo "FAIL: cpack does not say how to name the maintainer" >&2; exit 1; }
+
+# This package is only looked at, so its maintainer is a test address that cannot exist.
+maintainer="Cinco Pistas package test <package-test@cinco-pistas.invalid>"
+if ! cpack "$work" DEBFULLNAME="Cinco Pistas package test" DEBEMAIL=package-test@cinco-pistas.invalid; then
+    cat "$work.log"
     echo "FAIL: cpack -G DEB failed" >&2
     exit 1
 fi
@@ -25,19 +45,37 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = cinco-pistas ] || fail "Package is '$(field Package)'"
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not $version"
 [ "$(field Section)" = games ] || fail "Section is '$(field Section)'"
+[ "$(field Maintainer)" = "$maintainer" ] || fail "Maintainer is '$(field Maintainer)'"
+[ -z "$(field Homepage)" ] || fail "the package names a homepage: $(field Homepage)"
 echo "Depends: $(field Depends)"
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
-# The libraries come from dpkg-shlibdeps; the platform plugins are loaded at run time.
-for pkg in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
+# The libraries come from dpkg-shlibdeps; the xcb platform plugin is part of libqt6gui6.
+for pkg in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     grep -qxF "$pkg" <<<"$depends" || fail "Depends lacks $pkg"
 done
+# qt6-qpa-plugins holds only plugins the game does not use (VNC, TUIO).
+! grep -qxF qt6-qpa-plugins <<<"$depends" || fail "Depends names qt6-qpa-plugins"
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is '$(field Recommends)'"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
-for path in ./usr/bin/cinco-pistas ./usr/share/applications/$id.desktop \
-            ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/64x64/apps/$id.png; do
+doc=./usr/share/doc/cinco-pistas
+for path in ./usr/games/cinco-pistas ./usr/share/applications/$id.desktop \
+            ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/64x64/apps/$id.png \
+            ./usr/share/man/man6/cinco-pistas.6.gz $doc/copyright $doc/changelog.gz; do
     grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
 done
 dpkg-deb -c "$deb" | awk '$2 != "root/root" {print; bad=1} END {exit bad}' ||
     fail "files not owned by root/root"
+
+mkdir "$work/tree"
+dpkg-deb -x "$deb" "$work/tree"
+grep -qx "Exec=/usr/games/cinco-pistas" "$work/tree/usr/share/applications/$id.desktop" ||
+    fail "the launcher does not start /usr/games/cinco-pistas"
+# The changelog's entry is this version, signed by the maintainer.
+zcat "$work/tree/$doc/changelog.gz" >"$work/changelog"
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] ||
+    fail "the changelog is for $(dpkg-parsechangelog -l "$work/changelog" -S Version)"
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Maintainer)" = "$maintainer" ] ||
+    fail "the changelog is signed by $(dpkg-parsechangelog -l "$work/changelog" -S Maintainer)"
 
 exit $status
