@@ -12,7 +12,11 @@ function(expect_line what regex)
     list(FIND ARGN "--" split)
     list(SUBLIST ARGN 0 ${split} env_args)
     math(EXPR first "${split} + 1")
-    list(SUBLIST ARGN ${first} -1 game_args)
+    list(LENGTH ARGN count)
+    set(game_args "")
+    if(first LESS count)
+        list(SUBLIST ARGN ${first} -1 game_args)
+    endif()
     execute_process(
         COMMAND ${CMAKE_COMMAND} -E env --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM ${env_args}
                 "${GAME}" ${game_args}

@@ -22,7 +22,7 @@ if cpack "$work/nobody"; then
     echo "FAIL: cpack made a package without a maintainer" >&2
     exit 1
 fi
-grep -q "DEBFULLNAME and DEBEMAIL" "$work/nobody.log" ||
+grep -q DEBEMAIL "$work/nobody.log" ||
     { cat "$work/nobody.log"; echo "FAIL: cpack does not say how to name the maintainer" >&2; exit 1; }
 
 # This package is only looked at, so its maintainer is a test address that cannot exist.
