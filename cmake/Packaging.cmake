@@ -3,7 +3,7 @@
 #
 # The .deb names whoever builds it as its maintainer (DEBFULLNAME and DEBEMAIL, as
 # for dch, or -D CPACK_DEBIAN_PACKAGE_MAINTAINER=...; see app/dist/deb_maintainer.cmake)
-# and adds its changelog at packing time (app/dist/deb_changelog.cmake).
+# and adds its changelog at packing time (app/dist/deb_staging.cmake).
 set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_NAME "cinco-pistas")
 set(CPACK_PACKAGE_VENDOR "Cinco Pistas developers")
@@ -20,9 +20,11 @@ set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/app/dist/deb_maintainer.cmake")
-set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/app/dist/deb_changelog.cmake")
+set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/app/dist/deb_staging.cmake")
 set(CPACK_CINCO_CHANGELOG "${PROJECT_SOURCE_DIR}/app/dist/changelog.in")
 set(CPACK_CINCO_DOCDIR "${CINCO_INSTALL_DOCDIR}")
+set(CPACK_CINCO_GAMESDIR "${CINCO_INSTALL_GAMESDIR}")
+set(CPACK_CINCO_OBJCOPY "${CMAKE_OBJCOPY}")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "games")
