@@ -21,18 +21,29 @@ struct QtOption {
     bool joined;
 };
 constexpr QtOption kQtOptions[] = {
-    {"platform", true, false},        {"platformpluginpath", true, false},
-    {"platformtheme", true, false},   {"plugin", true, false},
-    {"qwindowgeometry", true, false}, {"qwindowicon", true, false},
-    {"qwindowtitle", true, false},    {"reverse", false, false},
-    {"session", true, false},         {"style", true, true},
-    {"stylesheet", true, true},       {"widgetcount", false, false},
-    {"testability", false, false},    {"qmljsdebugger", true, true},
+    {"platform", true, false},
+    {"platformpluginpath", true, false},
+    {"platformtheme", true, false},
+    {"plugin", true, false},
+    {"qwindowgeometry", true, false},
+    {"qwindowicon", true, false},
+    {"qwindowtitle", true, false},
+    {"reverse", false, false},
+    {"session", true, false},
+    {"style", true, true},
+    {"stylesheet", true, true},
+    {"widgetcount", false, false},
+    {"testability", false, false},
+    {"qmljsdebugger", true, true},
     // The xcb platform's.
-    {"display", true, false},         {"geometry", true, false},
-    {"title", true, false},           {"icon", true, false},
-    {"name", true, false},            {"visual", true, false},
-    {"nograb", false, false},         {"dograb", false, false},
+    {"display", true, false},
+    {"geometry", true, false},
+    {"title", true, false},
+    {"icon", true, false},
+    {"name", true, false},
+    {"visual", true, false},
+    {"nograb", false, false},
+    {"dograb", false, false},
 };
 
 const QtOption* findQtOption(std::string_view name) {
@@ -98,6 +109,8 @@ std::string usage() {
            "More in its manual page: man 6 cinco-pistas\n";
 }
 
-std::string versionLine() { return "cinco-pistas " CINCO_VERSION "\n"; }
+std::string versionLine() {
+    return "cinco-pistas " CINCO_VERSION "\n";
+}
 
 } // namespace cinco

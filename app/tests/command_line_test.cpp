@@ -45,19 +45,19 @@ void CommandLineTest::parse_data() {
         QTest::newRow(version) << QStringList{version} << Action::Version << QString();
 
     QTest::newRow("Qt's options, one dash or two, values apart or joined")
-        << QStringList{"-platform", "offscreen", "--reverse", "-style=fusion", "--stylesheet",
-                       "x.qss", "-display", ":0", "-qwindowtitle", "-x-", "--"}
+        << QStringList{"-platform",     "offscreen", "--reverse", "-style=fusion",
+                       "--stylesheet",  "x.qss",     "-display",  ":0",
+                       "-qwindowtitle", "-x-",       "--"}
         << Action::Play << QString();
     QTest::newRow("the value of a Qt option is Qt's, whatever it looks like")
         << QStringList{"-platform", "--help"} << Action::Play << QString();
     QTest::newRow("Qt's options, then version")
         << QStringList{"-platform", "xcb", "--version"} << Action::Version << QString();
     QTest::newRow("help first") << QStringList{"--help", "--bogus"} << Action::Help << QString();
-    QTest::newRow("mistake first") << QStringList{"--bogus", "--help"} << Action::Mistake
-                                   << "unknown option '--bogus'";
+    QTest::newRow("mistake first")
+        << QStringList{"--bogus", "--help"} << Action::Mistake << "unknown option '--bogus'";
 
-    QTest::newRow("unknown short") << QStringList{"-x"} << Action::Mistake
-                                   << "unknown option '-x'";
+    QTest::newRow("unknown short") << QStringList{"-x"} << Action::Mistake << "unknown option '-x'";
     QTest::newRow("unknown word") << QStringList{"--fullscreen"} << Action::Mistake
                                   << "unknown option '--fullscreen'";
     QTest::newRow("joined value where Qt takes none")
@@ -68,11 +68,10 @@ void CommandLineTest::parse_data() {
                                    << "option '-platform' needs a value";
     QTest::newRow("argument") << QStringList{"puzzle.txt"} << Action::Mistake
                               << "unexpected argument 'puzzle.txt'";
-    QTest::newRow("lone dash") << QStringList{"-"} << Action::Mistake
-                               << "unexpected argument '-'";
+    QTest::newRow("lone dash") << QStringList{"-"} << Action::Mistake << "unexpected argument '-'";
     QTest::newRow("empty") << QStringList{""} << Action::Mistake << "unexpected argument ''";
-    QTest::newRow("options end at --") << QStringList{"--", "--help"} << Action::Mistake
-                                       << "unexpected argument '--help'";
+    QTest::newRow("options end at --")
+        << QStringList{"--", "--help"} << Action::Mistake << "unexpected argument '--help'";
 }
 
 void CommandLineTest::parse() {
@@ -96,13 +95,33 @@ void CommandLineTest::parse() {
 // nothing is left over that Qt would ignore. (The xcb platform's options are only
 // taken on xcb; the no_display test shows -display reaching it.)
 void CommandLineTest::qtTakesWhatIsLetThrough() {
-    const QStringList qtOptions{"-platform",        "offscreen",  "--platformpluginpath", "/nowhere",
-                                "-platformtheme",   "none",       "-plugin",              "none",
-                                "-qwindowgeometry", "100x100",    "-qwindowtitle",        "Form1",
-                                "-qwindowicon",     "none.png",   "-reverse",             "-session",
-                                "s1_k1",            "-style",     "fusion",               "-style=fusion",
-                                "-stylesheet",      "/dev/null",  "-stylesheet=/dev/null", "-widgetcount",
-                                "-qmljsdebugger",   "port:3768",  "-qmljsdebugger=port:3768"};
+    const QStringList qtOptions{"-platform",
+                                "offscreen",
+                                "--platformpluginpath",
+                                "/nowhere",
+                                "-platformtheme",
+                                "none",
+                                "-plugin",
+                                "none",
+                                "-qwindowgeometry",
+                                "100x100",
+                                "-qwindowtitle",
+                                "Form1",
+                                "-qwindowicon",
+                                "none.png",
+                                "-reverse",
+                                "-session",
+                                "s1_k1",
+                                "-style",
+                                "fusion",
+                                "-style=fusion",
+                                "-stylesheet",
+                                "/dev/null",
+                                "-stylesheet=/dev/null",
+                                "-widgetcount",
+                                "-qmljsdebugger",
+                                "port:3768",
+                                "-qmljsdebugger=port:3768"};
     QCOMPARE(::parse(qtOptions).action, Action::Play);
 
     std::vector<QByteArray> bytes{"cinco-pistas"};
