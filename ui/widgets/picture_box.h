@@ -13,11 +13,12 @@ namespace cinco {
 // copy scaled once from the full-size original at the screen's pixel density.
 //
 // The control is bound to an image file (an embedded resource) and keeps only
-// that copy. It decodes the file on the user-interface thread: at once, for the
-// picture of the first frame; in idle time after that frame, one picture per
-// turn of the event loop, for the others; and in any case when it paints, so a
-// picture that is shown before its turn is decoded on the spot, never drawn
-// empty. A new size or density is scaled again from the file.
+// that copy. It decodes the file itself, alongside the rest of the user
+// interface: at once, for the picture of the first frame; in idle time after
+// that frame, one picture per turn of the event loop, for the others; and in
+// any case when it paints, so a picture that is shown before its turn is
+// decoded on the spot, never drawn empty. A new size or density is scaled
+// again from the file.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
