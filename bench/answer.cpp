@@ -92,7 +92,7 @@ bool playOne(Pace pace, std::array<std::vector<qint64>, 5>& costs) {
     TForm1 form;
     PaintCounter framePaints;
     form.installEventFilter(&framePaints);
-    form.QWidget::show();
+    form.show();
     runUntil([&] { return framePaints.count > 0; });
     if (pace == Pace::Settled)
         runUntil([&] { return picturesReady(form); });

@@ -79,7 +79,7 @@ protected:
 // and not once more.
 bool showFirstFrame(TForm1& form) {
     PaintCounter firstPicture(form.img_lv0);
-    form.QWidget::show();
+    form.show();
     QDeadlineTimer deadline(kWaitMs);
     while (firstPicture.count == 0 && !deadline.hasExpired())
         QCoreApplication::processEvents();
@@ -146,7 +146,7 @@ void PictureLoadingTest::aPlayerFasterThanTheLoadingSeesEveryPicture() {
     // The answers come before the event loop has had a turn: no picture but
     // the first one has been decoded yet.
     TForm1 form;
-    form.QWidget::show();
+    form.show();
     for (const QString& name : clicks)
         find<QAbstractButton>(form, qPrintable(name))->click();
 
