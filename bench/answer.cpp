@@ -9,7 +9,7 @@
 // - settled: N games, each answered once the window has settled (pictures ready);
 // - fast player: min(N, 20) games, an answer every 100 ms from the first frame;
 // - machine speed: N games, every answer at once from the first frame, before the
-//   pictures decoded in the background can be ready (the worst case).
+//   pictures that wait for idle time can be ready (the worst case).
 // Prints one table per pace, in Markdown; exits 1 when a level's picture was not
 // painted after its answer.
 #include "Unit1.h"
@@ -92,7 +92,7 @@ bool playOne(Pace pace, std::array<std::vector<qint64>, 5>& costs) {
     TForm1 form;
     PaintCounter framePaints;
     form.installEventFilter(&framePaints);
-    form.QWidget::show();
+    form.show();
     runUntil([&] { return framePaints.count > 0; });
     if (pace == Pace::Settled)
         runUntil([&] { return picturesReady(form); });

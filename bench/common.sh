@@ -14,12 +14,38 @@ bench_build() {
     while [ $# -gt 0 ] && [ "$1" != -- ]; do extra+=("$1"); shift; done
     shift
     install_packages "${BUILD_PACKAGES[@]}" "${extra[@]}"
-    say "Configuring a release build in ${BENCH_BUILD#"$ROOT"/}"
-    cmake -S "$ROOT" -B "$BENCH_BUILD" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    bench_build_tree "$ROOT" "$BENCH_BUILD" "$@"
+}
+
+# Configures the sources in `tree` as a release build in `build` and builds the
+# given targets; used for this tree and for a tree of older code to compare with.
+bench_build_tree() {
+    local tree=$1 build=$2
+    shift 2
+    say "Configuring a release build in $build"
+    cmake -S "$tree" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
         -DCINCO_BUILD_BENCH=ON >/dev/null || { echo "error: configure failed" >&2; exit 1; }
-    say "Building $*"
-    cmake --build "$BENCH_BUILD" -j "$(nproc)" --target "$@" >/dev/null ||
+    say "Building $* in $build"
+    cmake --build "$build" -j "$(nproc)" --target "$@" >/dev/null ||
         { echo "error: build failed" >&2; exit 1; }
+}
+
+# Reads "--before TREE" off the arguments into $BEFORE (an absolute path, or
+# empty) and leaves the rest in $ARGS.
+parse_before() {
+    BEFORE=""
+    ARGS=()
+    while [ $# -gt 0 ]; do
+        case $1 in
+        --before)
+            [ $# -ge 2 ] && [ -f "$2/CMakeLists.txt" ] ||
+                { echo "error: --before needs a source tree" >&2; exit 2; }
+            BEFORE=$(cd "$2" && pwd)
+            shift 2
+            ;;
+        *) ARGS+=("$1"); shift ;;
+        esac
+    done
 }
 
 # Median of the numbers on standard input, one a line.
@@ -45,10 +71,16 @@ write_results() {
     say "Results written to ${PERFORMANCE_DOC#"$ROOT"/}"
 }
 
+# The load of the shared machine as the measuring starts (this file is sourced
+# again under xvfb-run, right before it).
+LOAD_AT_START=$(cut -d' ' -f1-3 /proc/loadavg)
+
 # A line on the machine the figures come from.
 machine() {
     local cpu
     cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
-    printf '%s, %s cores; Qt %s; load average before the run: %s' "${cpu:-unknown CPU}" "$(nproc)" \
-        "$(dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null || echo '?')" "$(cut -d' ' -f1-3 /proc/loadavg)"
+    printf '%s, %s cores; Qt %s; load average as the measuring started: %s, as it ended: %s' \
+        "${cpu:-unknown CPU}" "$(nproc)" \
+        "$(dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null || echo '?')" "$LOAD_AT_START" \
+        "$(cut -d' ' -f1-3 /proc/loadavg)"
 }

@@ -31,6 +31,14 @@ void report(const char* key) {
     std::fflush(stdout);
 }
 
+void reportCpuTime(const char* key) {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    std::printf("%s=%lld\n", key,
+                static_cast<long long>(ts.tv_sec) * 1'000'000 + ts.tv_nsec / 1000);
+    std::fflush(stdout);
+}
+
 bool settleRequested(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--settle") == 0)
@@ -67,6 +75,7 @@ protected:
             QTimer::singleShot(0, window_, [then = std::move(then_)] {
                 syncDisplay();
                 report("first_frame_ns");
+                reportCpuTime("first_frame_cpu_us");
                 then();
             });
             deleteLater();

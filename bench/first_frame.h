@@ -15,9 +15,13 @@ std::int64_t monotonicNs();
 // Prints "<key>=<monotonicNs()>" on its own line of standard output, flushed at once.
 void report(const char* key);
 
+// Prints "<key>=<CPU time of the whole process so far, in microseconds>", flushed:
+// the work done, which the load of a shared machine disturbs less than the clock.
+void reportCpuTime(const char* key);
+
 // Waits for the first paint of `window`. Once that frame has been flushed (and,
 // on X11, the server has answered a round trip, so it holds the pixels), reports
-// "first_frame_ns" and calls `then` from the event loop.
+// "first_frame_ns" and "first_frame_cpu_us" and calls `then` from the event loop.
 void onFirstFrame(QWidget* window, std::function<void()> then);
 
 // Whether the program was asked to stay up after its first frame (--settle): the

@@ -35,11 +35,11 @@ PictureBox* picture(QWidget* parent, const char* name, QRect geometry, cinco::Fi
     p->setObjectName(QLatin1String(name));
     p->setGeometry(geometry);
     const QString control = QString::fromLatin1(name);
-    // Only the first puzzle's picture is on the first frame: it is decoded beside
-    // the building of the window, the others right after that frame.
+    // Only the first puzzle's picture is on the first frame: it is decoded as the
+    // window is built, the others in idle time after that frame.
     const bool onFirstFrame = cinco::findPicture(control) == &cinco::kPictures.front();
     p->setImageFile(cinco::picturePath(control),
-                    onFirstFrame ? PictureBox::Loading::Now : PictureBox::Loading::AfterFirstFrame);
+                    onFirstFrame ? PictureBox::Loading::Now : PictureBox::Loading::WhenIdle);
     p->setAccessibleName(cinco::pictureName(control));
     p->setAccessibleDescription(cinco::pictureDescription(control));
     return p;

@@ -1,45 +1,50 @@
-// picture_loading_test.cpp: the pictures decoded on a worker thread are whole and in time, whatever
-// the timing. SPDX-License-Identifier: GPL-2.0-or-later
+// picture_loading_test.cpp: the pictures load on the user-interface thread, in time for every
+// level, whole and sharp at the screen's density. SPDX-License-Identifier: GPL-2.0-or-later
 #include "Unit1.h"
 #include "pictures.h"
 #include "widgets/picture_box.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QProcess>
-#include <QSemaphore>
 #include <QTest>
-#include <QThread>
-#include <QThreadPool>
 
-#include <optional>
+#include <algorithm>
 
 namespace {
 
 using cinco::PictureBox;
 
-// Decoding is slow under the sanitizers: wait generously; nothing here is timed.
+// Sanitizer builds are slow: wait generously; nothing here is timed.
 constexpr int kWaitMs = 60'000;
 
-// What a control must show: its file, scaled straight to the picture's place.
-QImage expected(const QString& file, QSize shown) {
+// What a control must show: its file, scaled straight to the picture's place in
+// device pixels.
+QImage expected(const QString& file, QSize device) {
     return QImage(file)
-        .scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_RGB32);
 }
 
+// What a control draws, in device pixels: painting it as a frame would.
 QImage drawn(PictureBox* box) {
-    return box->grab(box->pictureRect()).toImage().convertToFormat(QImage::Format_RGB32);
+    QImage image = box->grab(box->pictureRect()).toImage().convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+QSize deviceSize(QSize size, qreal dpr) {
+    return (QSizeF(size) * dpr).toSize();
 }
 
 void verifyShowsItsPicture(PictureBox* box) {
-    const QString file = cinco::picturePath(box->objectName());
     const cinco::Picture* picture = cinco::findPicture(box->objectName());
     QVERIFY(picture);
     const cinco::PicSize shown = cinco::shownSize(*picture);
     QCOMPARE(box->pictureRect(), QRect(0, 0, shown.width, shown.height));
-    QVERIFY2(drawn(box) == expected(file, {shown.width, shown.height}),
+    const QSize device = deviceSize({shown.width, shown.height}, box->devicePixelRatioF());
+    QVERIFY2(drawn(box) == expected(cinco::picturePath(box->objectName()), device),
              qPrintable(box->objectName() + QStringLiteral(" is not drawn from its picture")));
 }
 
@@ -50,58 +55,38 @@ template <typename W = QWidget> W* find(TForm1& form, const char* name) {
     return w;
 }
 
-// Keeps the picture decoder busy until released, so decoding queued meanwhile
-// waits: the window meets the worst timing there is.
-class StalledWorkers {
-public:
-    StalledWorkers() : count_(PictureBox::decoder()->maxThreadCount()) {
-        for (int i = 0; i < count_; ++i)
-            PictureBox::decoder()->start([this] {
-                started_.release();
-                go_.acquire();
-            });
-        started_.acquire(count_);
-    }
-    ~StalledWorkers() { release(); }
-    void release() {
-        go_.release(count_ - released_);
-        released_ = count_;
-        PictureBox::decoder()->waitForDone();
-    }
-
-private:
-    int count_;
-    int released_ = 0;
-    QSemaphore started_;
-    QSemaphore go_;
-};
-
-// Ends the application again and again while a picture is being decoded and
-// scaled: each time a little later, across the time a decoding takes here, to
-// meet the worker at every step of it.
-int endWhileDecoding(int argc, char** argv) {
-    const QString file = cinco::picturePath(u"img_lv2");
-    constexpr int kSteps = 40;
-    qint64 spanUs = 0;
-    for (int step = 0; step <= kSteps; ++step) {
-        QApplication app(argc, argv);
-        // As in the game, the application's own thread pool, which scaling a
-        // large image uses, is up before the first picture is decoded.
-        QElapsedTimer clock;
-        clock.start();
-        (void)QImage(file).scaled(401, 377, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        if (step == 0)
-            spanUs = clock.nsecsElapsed() / 1000;
-
-        PictureBox box(cinco::Fit::Stretch);
-        box.resize(401, 377);
-        box.setImageFile(file, PictureBox::Loading::Now);
-        QThread::usleep(static_cast<unsigned long>(spanUs * step / kSteps));
-    }
-    return 0;
+qsizetype readyCount(const TForm1& form) {
+    const auto boxes = form.findChildren<PictureBox*>();
+    return std::count_if(boxes.begin(), boxes.end(),
+                         [](const PictureBox* box) { return box->isImageReady(); });
 }
 
-const char kEndWhileDecoding[] = "--end-while-decoding";
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+// Shows the window and turns the event loop until its first frame is painted,
+// and not once more.
+bool showFirstFrame(TForm1& form) {
+    PaintCounter firstPicture(form.img_lv0);
+    form.show();
+    QDeadlineTimer deadline(kWaitMs);
+    while (firstPicture.count == 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents();
+    return firstPicture.count > 0;
+}
+
+const char kScaleFactorTwo[] = "2";
 
 } // namespace
 
@@ -109,36 +94,43 @@ class PictureLoadingTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void everyPictureIsReadyOnceTheLoopSettles();
-    void levelsBeforeTheWorkersStillShowTheirPictures_data();
-    void levelsBeforeTheWorkersStillShowTheirPictures();
-    void windowGoneBeforeItsPicturesAreDecoded();
+    void onlyTheFirstPictureIsDecodedBeforeTheFirstFrame();
+    void theOthersFollowOnePerTurnOfTheEventLoop();
+    void aPlayerFasterThanTheLoadingSeesEveryPicture_data();
+    void aPlayerFasterThanTheLoadingSeesEveryPicture();
+    void windowGoneWhileItsPicturesWait();
     void newSizeIsScaledFromTheOriginal();
-    void applicationEndsWhileDecoding();
+    void everythingAgainAtScaleFactorTwo();
 };
 
-void PictureLoadingTest::everyPictureIsReadyOnceTheLoopSettles() {
+void PictureLoadingTest::onlyTheFirstPictureIsDecodedBeforeTheFirstFrame() {
     TForm1 form;
-    form.QWidget::show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const auto boxes = form.findChildren<PictureBox*>();
-    QCOMPARE(boxes.size(), qsizetype(cinco::kPictures.size()));
-    for (PictureBox* box : boxes)
-        QTRY_VERIFY_WITH_TIMEOUT(box->isImageReady(), kWaitMs);
-    for (PictureBox* box : boxes) {
-        // The control keeps its screen-sized copy; the original stays at hand.
-        const cinco::Picture* picture = cinco::findPicture(box->objectName());
-        QCOMPARE(box->image().size(), QSize(picture->image.width, picture->image.height));
+    QCOMPARE(form.findChildren<PictureBox*>().size(), qsizetype(cinco::kPictures.size()));
+    QVERIFY(form.img_lv0->isImageReady());
+    QCOMPARE(readyCount(form), 1);
+}
+
+void PictureLoadingTest::theOthersFollowOnePerTurnOfTheEventLoop() {
+    TForm1 form;
+    QVERIFY(showFirstFrame(form));
+    // Each turn of the event loop decodes at most one picture, so input waits
+    // for one decoding at most.
+    for (qsizetype before = readyCount(form); before < qsizetype(cinco::kPictures.size());) {
+        QCoreApplication::processEvents();
+        const qsizetype after = readyCount(form);
+        QVERIFY2(after - before <= 1,
+                 qPrintable(QStringLiteral("%1 pictures in one turn").arg(after - before)));
+        before = after;
+    }
+    for (PictureBox* box : form.findChildren<PictureBox*>()) {
         box->show();
         verifyShowsItsPicture(box);
-        QVERIFY(box->isImageReady());
     }
 }
 
-void PictureLoadingTest::levelsBeforeTheWorkersStillShowTheirPictures_data() {
+void PictureLoadingTest::aPlayerFasterThanTheLoadingSeesEveryPicture_data() {
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QString>("picture");
-    // The first frame's picture is painted while the window is exposed.
     QTest::newRow("first frame") << QStringList{} << QStringLiteral("img_lv0");
     QTest::newRow("level 1") << QStringList{"Button3"} << QStringLiteral("img_lv1");
     QTest::newRow("level 3") << QStringList{"Button1", "Button1", "btnOk"}
@@ -147,14 +139,14 @@ void PictureLoadingTest::levelsBeforeTheWorkersStillShowTheirPictures_data() {
                                << QStringLiteral("img_final");
 }
 
-void PictureLoadingTest::levelsBeforeTheWorkersStillShowTheirPictures() {
+void PictureLoadingTest::aPlayerFasterThanTheLoadingSeesEveryPicture() {
     QFETCH(QStringList, clicks);
     QFETCH(QString, picture);
 
-    StalledWorkers stalled;
+    // The answers come before the event loop has had a turn: no picture but
+    // the first one has been decoded yet.
     TForm1 form;
-    form.QWidget::show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.show();
     for (const QString& name : clicks)
         find<QAbstractButton>(form, qPrintable(name))->click();
 
@@ -164,29 +156,21 @@ void PictureLoadingTest::levelsBeforeTheWorkersStillShowTheirPictures() {
     verifyShowsItsPicture(box);
     QVERIFY(box->isImageReady());
 
-    // The workers come to the pictures too late, and change nothing.
-    stalled.release();
-    QCoreApplication::processEvents();
+    // The loading in idle time comes to it later, and changes nothing.
+    QTRY_COMPARE_WITH_TIMEOUT(readyCount(form), qsizetype(cinco::kPictures.size()), kWaitMs);
     verifyShowsItsPicture(box);
 }
 
-void PictureLoadingTest::windowGoneBeforeItsPicturesAreDecoded() {
-    // Under the sanitizers this catches a worker or a queued hand-over that
-    // reaches a control after its window has gone.
-    for (const bool started : {false, true}) {
-        std::optional<StalledWorkers> stalled;
-        if (!started)
-            stalled.emplace();
-        {
-            TForm1 form;
-            form.QWidget::show();
-            QVERIFY(QTest::qWaitForWindowExposed(&form));
-            QCoreApplication::processEvents(); // the first frame lets the rest go
-        }
-        stalled.reset();
-        PictureBox::decoder()->waitForDone();
-        QCoreApplication::processEvents();
+void PictureLoadingTest::windowGoneWhileItsPicturesWait() {
+    // Under the sanitizers this catches a turn of the loading that reaches a
+    // control after its window has gone.
+    {
+        TForm1 form;
+        QVERIFY(showFirstFrame(form));
+        QVERIFY(readyCount(form) < qsizetype(cinco::kPictures.size()));
     }
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
 }
 
 void PictureLoadingTest::newSizeIsScaledFromTheOriginal() {
@@ -194,29 +178,39 @@ void PictureLoadingTest::newSizeIsScaledFromTheOriginal() {
     PictureBox box(cinco::Fit::Stretch);
     box.setObjectName(QStringLiteral("img_lv2"));
     box.resize(120, 90);
-    box.setImageFile(file, PictureBox::Loading::Now);
-    QTRY_VERIFY_WITH_TIMEOUT(box.isImageReady(), kWaitMs);
-    QCOMPARE(drawn(&box), expected(file, {120, 90}));
+    box.setImageFile(file, PictureBox::Loading::WhenIdle);
+    QVERIFY(!box.isImageReady()); // nothing paints it, nothing starts its loading
+    const qreal dpr = box.devicePixelRatioF();
+    QCOMPARE(drawn(&box), expected(file, deviceSize({120, 90}, dpr)));
     for (const QSize size : {QSize(401, 377), QSize(50, 200)}) {
         box.resize(size);
+        QVERIFY(!box.isImageReady());
         QCOMPARE(box.pictureRect(), QRect(QPoint(0, 0), size));
-        QVERIFY(drawn(&box) == expected(file, size));
+        QVERIFY(drawn(&box) == expected(file, deviceSize(size, dpr)));
+        QVERIFY(box.isImageReady());
     }
 }
 
-void PictureLoadingTest::applicationEndsWhileDecoding() {
-    // A program that hangs or crashes on its way out fails here; the deadline
-    // is no measure of speed, only of an end.
+void PictureLoadingTest::everythingAgainAtScaleFactorTwo() {
+    if (qgetenv("QT_SCALE_FACTOR") == kScaleFactorTwo) {
+        // This is that run: it is worth something only at that density.
+        QCOMPARE(qApp->devicePixelRatio(), 2.0);
+        return;
+    }
+    // On a screen of twice the density every picture is scaled from its
+    // original to twice the pixels, not enlarged from the small copy.
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {QLatin1String(kEndWhileDecoding)});
-    QVERIFY(child.waitForFinished(kWaitMs));
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(child.exitCode(), 0);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QLatin1String(kScaleFactorTwo));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(kWaitMs * 4));
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             child.readAll().constData());
 }
 
 int main(int argc, char** argv) {
-    if (argc > 1 && qstrcmp(argv[1], kEndWhileDecoding) == 0)
-        return endWhileDecoding(argc, argv);
     QApplication app(argc, argv);
     PictureLoadingTest test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -1,0 +1,61 @@
+// paint_insect_table.cpp: img_lv3, the table of insect species and destroyed plots.
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "cases.h"
+#include "layout.h"
+#include "paint.h"
+#include "painters.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace cinco::paint {
+
+namespace C = cinco::cases;
+namespace L = cinco::layout;
+
+QImage paintInsectTable() {
+    QImage image = blankPicture(picture("img_lv3"));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    // Faint cell borders along the bottom edge, where the sheet was cut.
+    const QColor faint(0xDD, 0xDD, 0xDD);
+    const int bottom = image.height() - 1;
+    p.setPen(QPen(faint, 1));
+    p.drawLine(0, bottom, image.width() - 1, bottom);
+    for (int x : {92, 189, 286, 382, 478})
+        p.drawLine(x, bottom - 6, x, bottom);
+
+    const QFont f = font(kSans, L::kTableFontPixels);
+    const QFontMetricsF metrics(f);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    auto baseline = [&](int row) {
+        return L::tableRowTop(row) + (L::kTableRowPitch + metrics.ascent() - metrics.descent()) / 2;
+    };
+    auto text = [&](double x, int row, const QString& s) {
+        p.drawText(QPointF(x, baseline(row)), s);
+    };
+
+    // "Inseto" spans the three insect columns.
+    const QString inseto = QStringLiteral("Inseto");
+    const double spanLeft = L::kTableColumnLeft[0];
+    const double spanRight =
+        L::kTableColumnLeft[2] + metrics.horizontalAdvance(QStringLiteral("M"));
+    text((spanLeft + spanRight - metrics.horizontalAdvance(inseto)) / 2, 0, inseto);
+    text(L::kTableColumnLeft[3], 0, QStringLiteral("Destruido"));
+
+    for (int i = 0; i < int(C::kPlots.size()); ++i) {
+        const C::Plot& plot = C::kPlots[i];
+        for (int column = 0; column < 3; ++column)
+            text(L::kTableColumnLeft[column], i + 1, QString(QChar(plot.insects[column])));
+        text(L::kTableColumnLeft[3], i + 1,
+             plot.destroyed ? QStringLiteral("SIM") : QStringLiteral("NAO"));
+    }
+    for (const C::StrayLetter& stray : C::kStrayLetters)
+        text(stray.x, int(stray.plot) + 1, QString(QChar(stray.letter)));
+    return image;
+}
+
+} // namespace cinco::paint
