@@ -8,6 +8,8 @@
 
 #include <QAccessibleWidget>
 
+#include <utility>
+
 namespace cinco {
 
 namespace {
