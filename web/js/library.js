@@ -1,0 +1,75 @@
+// library.js: the JavaScript side of page_js.h: the page's elements, driven by the front end.
+// SPDX-License-Identifier: GPL-2.0-or-later
+
+mergeInto(LibraryManager.library, {
+  // The element of a control, by its name.
+  $pageControl: function (name) {
+    return document.getElementById(UTF8ToString(name));
+  },
+  // Where a control shows its caption: a check box in its text, the others in themselves.
+  $pageCaptionNode: function (element) {
+    return element.querySelector('.caption') || element;
+  },
+
+  page_set_caption__deps: ['$pageControl', '$pageCaptionNode'],
+  page_set_caption: function (name, caption) {
+    // A carriage return starts a new line; blanks are kept as they are (CSS white-space).
+    pageCaptionNode(pageControl(name)).textContent = UTF8ToString(caption).replace(/\r\n?/g, '\n');
+  },
+
+  page_set_visible__deps: ['$pageControl'],
+  page_set_visible: function (name, visible) {
+    var element = pageControl(name);
+    var hadFocus = !visible && element.contains(document.activeElement);
+    element.hidden = !visible;
+    // A hidden control gives the focus up to the game area, not to another
+    // control: Tab then starts the tab order from its beginning.
+    if (hadFocus)
+      document.getElementById('Form1').focus({preventScroll: true});
+  },
+
+  page_is_checked__deps: ['$pageControl'],
+  page_is_checked: function (name) {
+    return pageControl(name).querySelector('input').checked ? 1 : 0;
+  },
+
+  page_set_checked__deps: ['$pageControl'],
+  page_set_checked: function (name, checked) {
+    pageControl(name).querySelector('input').checked = !!checked;
+  },
+
+  page_listen__deps: ['$pageControl'],
+  page_listen: function (name, wire) {
+    var element = pageControl(name);
+    var box = element.querySelector('input');
+    (box || element).addEventListener(box ? 'change' : 'click', function () {
+      Module['_cinco_press'](wire);
+    });
+  },
+
+  page_announce: function (text) {
+    document.getElementById('anuncio').textContent = UTF8ToString(text);
+  },
+
+  page_end_game: function () {
+    document.getElementById('stage').hidden = true;
+    var end = document.getElementById('fim');
+    end.hidden = false;
+    end.focus({preventScroll: true});
+  },
+
+  page_ready: function () {
+    var form = document.getElementById('Form1');
+    // Enter presses the focused button once: a held key does not answer again.
+    form.addEventListener('keydown', function (event) {
+      if (event.key === 'Enter' && event.repeat)
+        event.preventDefault();
+    }, true);
+    form.dataset.ready = '';
+    // The pictures of the coming levels, decoded while the player thinks.
+    form.querySelectorAll('.picture[hidden] img').forEach(function (img) {
+      if (img.decode)
+        img.decode().catch(function () {});
+    });
+  },
+});
