@@ -96,14 +96,13 @@ Sentences table(std::string intro, const Rows& rows, Cells cells, Verdict verdic
 
 template <std::size_t Rows, std::size_t N>
 std::string mixtures(std::string intro, const std::array<Mixture<N>, Rows>& rows) {
-    return join(table(
-                    std::move(intro), rows,
-                    [](const Mixture<N>& m) { return names(m.fruits, fruitName); },
-                    [](const Mixture<N>& m) -> std::string {
-                        return m.sign == Sign::Germ ? "contaminada (bactéria)"
-                                                    : "limpa (bactéria riscada)";
-                    }),
-                " ");
+    return join(
+        table(
+            std::move(intro), rows, [](const Mixture<N>& m) { return names(m.fruits, fruitName); },
+            [](const Mixture<N>& m) -> std::string {
+                return m.sign == Sign::Germ ? "contaminada (bactéria)" : "limpa (bactéria riscada)";
+            }),
+        " ");
 }
 
 std::string letter(char c) {
@@ -140,8 +139,8 @@ std::string description(std::string_view control) {
                         kFourFruitRows);
     if (control == "img_lv3") {
         Sentences out = table(
-            "Tabela com as colunas Inseto (três espécies por pedaço de terra) e Destruido.",
-            kPlots, [](const Plot& p) { return names(p.insects, letter); },
+            "Tabela com as colunas Inseto (três espécies por pedaço de terra) e Destruido.", kPlots,
+            [](const Plot& p) { return names(p.insects, letter); },
             [](const Plot& p) -> std::string {
                 return p.destroyed ? "destruído: SIM" : "destruído: NAO";
             });
@@ -157,8 +156,7 @@ std::string description(std::string_view control) {
             out.push_back("À esquerda, " + letter(p.letter) + ": " + photoName(p.photo) + ".");
         for (std::size_t i = 0; i < kQuestionPhotos.size(); ++i)
             out.push_back("À direita, " + std::to_string(i + 1) +
-                          "ª com um ponto de interrogação: " + photoName(kQuestionPhotos[i]) +
-                          ".");
+                          "ª com um ponto de interrogação: " + photoName(kQuestionPhotos[i]) + ".");
         return join(out, " ");
     }
     if (control == "img_final")

@@ -1,5 +1,5 @@
-// picture_text.h: what each puzzle picture shows, in Portuguese words, for players who cannot see it.
-// SPDX-License-Identifier: GPL-2.0-or-later
+// picture_text.h: what each puzzle picture shows, in Portuguese words, for players who cannot see
+// it. SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 #include <string>

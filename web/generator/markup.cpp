@@ -76,8 +76,7 @@ std::string pictureElement(const form::Control& c, const PictureFile& file, std:
     PicSize shown{c.geometry.width, c.geometry.height};
     if (c.fit == form::Fit::Proportional)
         shown = fitProportional({file.width, file.height}, shown);
-    const std::string alt =
-        picture_text::name(c.name) + ". " + picture_text::description(c.name);
+    const std::string alt = picture_text::name(c.name) + ". " + picture_text::description(c.name);
     const bool first = c.visible;
     return "<div " + attrs + "><img src=\"pictures/" + file.control + ".png\" width=\"" +
            std::to_string(shown.width) + "\" height=\"" + std::to_string(shown.height) +
@@ -113,14 +112,20 @@ std::string element(const form::Control& c, const std::vector<PictureFile>& pict
 }
 
 // Fits the game into a smaller window before the first paint: 1:1 from the
-// window's own size up, scaled down below it.
+// window's own size up, scaled down below it; centred on whole pixels.
 std::string scaleScript() {
-    return std::string("<script>(function(){var r=document.documentElement;function fit(){"
-                       "var s=Math.min(1,innerWidth/") +
-           std::to_string(form::kWidth) + ",innerHeight/" +
-           std::to_string(form::kHeight) +
-           ");r.style.setProperty('--scale',s);r.classList.toggle('scaled',s<1)}fit();"
-           "addEventListener('resize',fit)})()</script>\n";
+    const std::string w = std::to_string(form::kWidth), h = std::to_string(form::kHeight);
+    return "<script>(function(){var r=document.documentElement;function fit(){"
+           "var w=innerWidth,h=innerHeight,s=Math.min(1,w/" +
+           w + ",h/" + h +
+           ");r.style.setProperty('--scale',s);"
+           "r.style.setProperty('--left',Math.max(0,Math.floor((w-" +
+           w +
+           "*s)/2))+'px');"
+           "r.style.setProperty('--top',Math.max(0,Math.floor((h-" +
+           h +
+           "*s)/2))+'px');"
+           "r.classList.toggle('scaled',s<1)}fit();addEventListener('resize',fit)})()</script>\n";
 }
 
 } // namespace

@@ -51,11 +51,11 @@ std::string styleSheet() {
            "body{display:flex;align-items:center;justify-content:center;background:#1B2033;"
            "color:#E3E5EA;font:16px sans-serif}\n"
            "[hidden]{display:none!important}\n"
-           "#stage{flex:none;width:calc(" +
+           "#stage{position:absolute;left:var(--left,0);top:var(--top,0);width:calc(" +
            w + " * var(--scale,1));height:calc(" + h + " * var(--scale,1))}\n";
     css += "#Form1{position:relative;width:" + w + ";height:" + h +
-           ";border-radius:" + px(form::kCornerDiameter / 2) + ";overflow:hidden;background:" +
-           hex(t.face) + ";color:" + hex(t.windowText) + ";" +
+           ";border-radius:" + px(form::kCornerDiameter / 2) +
+           ";overflow:hidden;background:" + hex(t.face) + ";color:" + hex(t.windowText) + ";" +
            fontRule(form::FontRole::Default) +
            ";outline:none;touch-action:manipulation;-webkit-tap-highlight-color:transparent;"
            "user-select:none;-webkit-user-select:none;transform-origin:0 0}\n"
@@ -70,9 +70,9 @@ std::string styleSheet() {
            "#lbl_score{color:" +
            hex(t.score) + "}\n";
     // Panel1's frame: a raised outer and a lowered inner bevel.
-    css += ".panel{background:" + hex(t.face) + ";box-shadow:inset 1px 1px #FFFFFF,inset -1px -1px " +
-           hex(t.frame) + ",inset 2px 2px " + hex(t.frame) + ",inset -2px -2px #FFFFFF}\n" +
-           ".picture img{display:block}\n";
+    css += ".panel{background:" + hex(t.face) +
+           ";box-shadow:inset 1px 1px #FFFFFF,inset -1px -1px " + hex(t.frame) + ",inset 2px 2px " +
+           hex(t.frame) + ",inset -2px -2px #FFFFFF}\n" + ".picture img{display:block}\n";
     // Buttons in every state; the later rule wins when two apply, as in the theme.
     css += ".button{background:" + hex(t.button) + ";color:" + hex(t.buttonText) +
            ";border:1px solid " + hex(t.frame) +
