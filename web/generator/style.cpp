@@ -69,8 +69,8 @@ std::string styleSheet() {
            ".label.wrap{white-space:pre-wrap}\n"
            "#lbl_score{color:" +
            hex(t.score) + "}\n";
-    // Panel1's frame: a raised outer and a lowered inner bevel.
-    css += ".panel{background:" + hex(t.face) +
+    // Panel1's frame: a raised outer and a lowered inner bevel; it clips its controls.
+    css += ".panel{overflow:hidden;background:" + hex(t.face) +
            ";box-shadow:inset 1px 1px #FFFFFF,inset -1px -1px " + hex(t.frame) + ",inset 2px 2px " +
            hex(t.frame) + ",inset -2px -2px #FFFFFF}\n" + ".picture img{display:block}\n";
     // Buttons in every state; the later rule wins when two apply, as in the theme.
@@ -105,7 +105,7 @@ std::string styleSheet() {
            hex(t.windowText).substr(1) +
            "' stroke-width='1.6'/%3E%3C/svg%3E\") center/11px 11px no-repeat}\n"
            ".box input:focus{outline:none}\n"
-           ".box:focus-within .caption{outline:1px dotted " +
+           ".box:has(input:focus-visible) .caption{outline:1px dotted " +
            hex(t.buttonFocused) +
            "}\n"
            ".box input:disabled+.caption{color:" +

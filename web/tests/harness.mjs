@@ -62,7 +62,9 @@ export async function windowBox(page) {
 // Clicks (or taps) a point given in the window's own coordinates.
 export async function clickAt(page, x, y, {box, tap = false, clickCount = 1} = {}) {
   const b = box ?? await windowBox(page);
-  const px = b.x + (x + 0.5) * b.scale, py = b.y + (y + 0.5) * b.scale;
+  // At 1:1 a pixel's own corner (the page hit-tests whole pixels); scaled, its middle.
+  const half = b.scale < 1 ? b.scale / 2 : 0;
+  const px = b.x + x * b.scale + half, py = b.y + y * b.scale + half;
   if (tap)
     await page.touchscreen.tap(px, py);
   else
