@@ -80,10 +80,11 @@ void Page::setCaption(std::string_view control, std::string_view caption) {
     auto it = captions_.find(control);
     if (it == captions_.end())
         return;
-    const bool changed = it->second != caption;
+    if (it->second == caption)
+        return;
     it->second = caption;
     page_set_caption(it->first.c_str(), it->second.c_str());
-    if (changed && control == "lbl_score")
+    if (control == "lbl_score")
         page_announce(scoreAnnouncement(caption).c_str());
 }
 

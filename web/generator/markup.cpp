@@ -81,7 +81,9 @@ std::string pictureElement(const form::Control& c, const PictureFile& file, std:
     return "<div " + attrs + "><img src=\"pictures/" + file.control + ".png\" width=\"" +
            std::to_string(shown.width) + "\" height=\"" + std::to_string(shown.height) +
            "\" alt=\"" + escapeHtml(alt) + "\"" +
-           (first ? " fetchpriority=\"high\"" : " decoding=\"async\"") + "></div>\n";
+           (first ? " fetchpriority=\"high\" elementtiming=\"" + file.control + "\""
+                  : " fetchpriority=\"low\" decoding=\"async\"") +
+           "></div>\n";
 }
 
 std::string element(const form::Control& c, const std::vector<PictureFile>& pictures) {
@@ -95,8 +97,11 @@ std::string element(const form::Control& c, const std::vector<PictureFile>& pict
                "</div>\n";
     case form::Kind::Label: {
         const std::string sizing = c.sizing == form::Sizing::WrapToWidth ? "wrap" : "fit";
-        return "<div id=\"" + name + "\" class=\"control label " + sizing + "\"" + hidden + ">" +
-               text + "</div>\n";
+        // The browser reports when the first screen's texts and picture are painted
+        // (PerformanceElementTiming): bench/web reads it.
+        const std::string timing = c.visible ? " elementtiming=\"" + name + "\"" : "";
+        return "<div id=\"" + name + "\" class=\"control label " + sizing + "\"" + hidden + timing +
+               ">" + text + "</div>\n";
     }
     case form::Kind::Picture:
         return pictureElement(c, pictureOf(pictures, c.name),

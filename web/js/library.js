@@ -17,15 +17,25 @@ mergeInto(LibraryManager.library, {
     pageCaptionNode(pageControl(name)).textContent = UTF8ToString(caption).replace(/\r\n?/g, '\n');
   },
 
-  page_set_visible__deps: ['$pageControl'],
+  page_set_visible__deps: ['$pageControl', '$pageFocusGameArea'],
   page_set_visible: function (name, visible) {
     var element = pageControl(name);
+    if (element.hidden === !visible)
+      return;
     var hadFocus = !visible && element.contains(document.activeElement);
     element.hidden = !visible;
-    // A hidden control gives the focus up to the game area, not to another
-    // control: Tab then starts the tab order from its beginning.
     if (hadFocus)
-      document.getElementById('Form1').focus({preventScroll: true});
+      pageFocusGameArea();
+  },
+  // A hidden control gives the focus up to the game area, not to another
+  // control: Tab then starts the tab order from its beginning. Done once the
+  // handler has changed everything, as focusing lays the page out.
+  $pageFocusGameArea: function () {
+    queueMicrotask(function () {
+      var form = document.getElementById('Form1');
+      if (!form.contains(document.activeElement) || !document.activeElement.checkVisibility())
+        form.focus({preventScroll: true});
+    });
   },
 
   page_is_checked__deps: ['$pageControl'],
@@ -66,10 +76,18 @@ mergeInto(LibraryManager.library, {
         event.preventDefault();
     }, true);
     form.dataset.ready = '';
-    // The pictures of the coming levels, decoded while the player thinks.
-    form.querySelectorAll('.picture[hidden] img').forEach(function (img) {
-      if (img.decode)
-        img.decode().catch(function () {});
-    });
+    // The pictures of the coming levels are decoded once the first screen is
+    // complete, while the player reads it, not while it is being drawn.
+    var decodeLater = function () {
+      setTimeout(function () {
+        form.querySelectorAll('.picture[hidden] img').forEach(function (img) {
+          img.decode().catch(function () {});
+        });
+      }, 0);
+    };
+    if (document.readyState === 'complete')
+      decodeLater();
+    else
+      addEventListener('load', decodeLater, {once: true});
   },
 });
