@@ -9,7 +9,7 @@ TEST_PACKAGES=(xvfb xauth x11-utils imagemagick desktop-file-utils appstream wes
                binutils-mingw-w64-x86-64 libxml2-utils dpkg-dev file valgrind xdotool qt6-wayland binutils
                clang-format git)
 # The browser edition: its build (web/serve) and its tests in Chromium (web/test).
-WEB_BUILD_PACKAGES=(emscripten nodejs woff2)
+WEB_BUILD_PACKAGES=(emscripten nodejs woff2 fonttools)
 WEB_PACKAGES=("${WEB_BUILD_PACKAGES[@]}" chromium)
 # Debian's npm, unless a Node that brings its own is installed (NodeSource's
 # nodejs conflicts with Debian's npm).

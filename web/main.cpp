@@ -19,5 +19,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void cinco_press(int wire) {
 
 int main() {
     page().start();
+    // In the next task: the page takes input from now on, and gets ready for it.
+    emscripten_async_call([](void*) { page().rehearse(); }, nullptr, 0);
     return 0;
 }

@@ -71,6 +71,47 @@ void Page::press(int wire) {
         btn_sairClick();
 }
 
+void Page::rehearse() {
+    Game rehearsal(*this);
+    playing_ = &rehearsal;
+    // Each screen is laid out in turn.
+    page_rehearse(1);
+    rehearsal.FormShow();
+    rehearsal.Button3Click();
+    page_rehearse(1);
+    rehearsal.Button2Click();
+    for (std::string_view box : {"CheckBox2", "CheckBox5"})
+        tick(box);
+    page_rehearse(1);
+    rehearsal.btnOkClick();
+    page_rehearse(1);
+    tick("CheckBox5");
+    rehearsal.btnOkClick();
+    page_rehearse(1);
+    tick("CheckBox1");
+    rehearsal.btnOkClick();
+    page_rehearse(1);
+    // The first screen again, as the window's description has it.
+    for (const form::Control& c : form::kControls) {
+        setCaption(c.name, c.caption);
+        if (c.visible)
+            show(c.name);
+        else
+            hide(c.name);
+        if (c.kind == form::Kind::CheckBox)
+            page_set_checked(std::string(c.name).c_str(), 0);
+    }
+    page_rehearse(0);
+    playing_ = &game_;
+}
+
+void Page::tick(std::string_view box) {
+    const std::string name(box);
+    page_set_checked(name.c_str(), 1);
+    if (const Wire* w = wireOf(box); w && w->gameHandler)
+        (playing_->*w->gameHandler)();
+}
+
 void Page::btn_sairClick() {
     ended_ = true;
     page_end_game();
@@ -80,11 +121,10 @@ void Page::setCaption(std::string_view control, std::string_view caption) {
     auto it = captions_.find(control);
     if (it == captions_.end())
         return;
-    if (it->second == caption)
-        return;
+    const bool changed = it->second != caption;
     it->second = caption;
     page_set_caption(it->first.c_str(), it->second.c_str());
-    if (control == "lbl_score")
+    if (changed && control == "lbl_score")
         page_announce(scoreAnnouncement(caption).c_str());
 }
 
@@ -112,7 +152,7 @@ void Page::clearCheck(std::string_view control) {
     page_set_checked(name.c_str(), 0);
     // A page reports no change made by a script: the box's handler is called here.
     if (const Wire* w = wireOf(control); w && w->gameHandler)
-        (game_.*w->gameHandler)();
+        (playing_->*w->gameHandler)();
 }
 
 } // namespace cinco::web

@@ -17,4 +17,7 @@ void page_announce(const char* text);
 void page_end_game();
 // Every control is wired: the page takes input from here on.
 void page_ready();
+// Lays the page out, as a frame would. From 1 to 0, the page is played without
+// a word to screen readers and without moving the focus.
+void page_rehearse(int on);
 }

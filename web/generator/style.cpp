@@ -49,7 +49,9 @@ std::string styleSheet() {
     const std::string w = px(form::kWidth), h = px(form::kHeight);
     css += "html,body{margin:0;height:100%;overflow:hidden}\n"
            "body{display:flex;align-items:center;justify-content:center;background:#1B2033;"
-           "color:#E3E5EA;font:16px sans-serif}\n"
+           "color:#E3E5EA;font:16px \"" +
+           std::string(form::font(form::FontRole::Default).family) +
+           "\"}\n"
            "[hidden]{display:none!important}\n"
            "#stage{position:absolute;left:var(--left,0);top:var(--top,0);width:calc(" +
            w + " * var(--scale,1));height:calc(" + h + " * var(--scale,1))}\n";
@@ -105,7 +107,7 @@ std::string styleSheet() {
            hex(t.windowText).substr(1) +
            "' stroke-width='1.6'/%3E%3C/svg%3E\") center/11px 11px no-repeat}\n"
            ".box input:focus{outline:none}\n"
-           ".box:has(input:focus-visible) .caption{outline:1px dotted " +
+           ".box input:focus-visible+.caption{outline:1px dotted " +
            hex(t.buttonFocused) +
            "}\n"
            ".box input:disabled+.caption{color:" +

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 mergeInto(LibraryManager.library, {
+  // While the front end rehearses a game, nobody is told and the focus stays.
+  $pageRehearsing: {on: false},
+
   // The element of a control, by its name.
   $pageControl: function (name) {
     return document.getElementById(UTF8ToString(name));
@@ -14,15 +17,18 @@ mergeInto(LibraryManager.library, {
   page_set_caption__deps: ['$pageControl', '$pageCaptionNode'],
   page_set_caption: function (name, caption) {
     // A carriage return starts a new line; blanks are kept as they are (CSS white-space).
-    pageCaptionNode(pageControl(name)).textContent = UTF8ToString(caption).replace(/\r\n?/g, '\n');
+    var node = pageCaptionNode(pageControl(name));
+    var text = UTF8ToString(caption).replace(/\r\n?/g, '\n');
+    if (node.textContent !== text)
+      node.textContent = text;
   },
 
-  page_set_visible__deps: ['$pageControl', '$pageFocusGameArea'],
+  page_set_visible__deps: ['$pageControl', '$pageFocusGameArea', '$pageRehearsing'],
   page_set_visible: function (name, visible) {
     var element = pageControl(name);
     if (element.hidden === !visible)
       return;
-    var hadFocus = !visible && element.contains(document.activeElement);
+    var hadFocus = !visible && !pageRehearsing.on && element.contains(document.activeElement);
     element.hidden = !visible;
     if (hadFocus)
       pageFocusGameArea();
@@ -57,8 +63,16 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  page_announce__deps: ['$pageRehearsing'],
   page_announce: function (text) {
-    document.getElementById('anuncio').textContent = UTF8ToString(text);
+    if (!pageRehearsing.on)
+      document.getElementById('anuncio').textContent = UTF8ToString(text);
+  },
+
+  page_rehearse__deps: ['$pageRehearsing'],
+  page_rehearse: function (on) {
+    pageRehearsing.on = !!on;
+    document.getElementById('Form1').getBoundingClientRect();
   },
 
   page_end_game: function () {

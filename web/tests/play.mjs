@@ -37,6 +37,10 @@ export class Game {
       if (actual.announced !== this.announced)
         diff.push(`announced: page ${JSON.stringify(actual.announced)}, expected ${JSON.stringify(this.announced)}`);
     }
+    // The page's faces carry Latin-1 only (the build cuts them down to it).
+    for (const [name, c] of Object.entries(actual.controls))
+      if (c.visible && /[^\n\u0020-\u007e\u00a0-\u00ff]/.test(c.caption))
+        diff.push(`${name}: ${JSON.stringify(c.caption)} has characters the faces do not carry`);
     if (diff.length)
       throw new Error(`after ${this.steps.join(', ') || 'the start'}:\n  ${diff.join('\n  ')}`);
     return actual;
