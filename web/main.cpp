@@ -17,9 +17,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void cinco_press(int wire) {
     page().press(wire);
 }
 
+// Called by the page in the task after start-up (see page_ready).
+extern "C" EMSCRIPTEN_KEEPALIVE void cinco_rehearse() {
+    page().rehearse();
+}
+
 int main() {
     page().start();
-    // In the next task: the page takes input from now on, and gets ready for it.
-    emscripten_async_call([](void*) { page().rehearse(); }, nullptr, 0);
     return 0;
 }

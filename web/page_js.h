@@ -15,7 +15,8 @@ void page_listen(const char* control, int wire);
 void page_announce(const char* text);
 // The game area goes away; the page says the game has ended.
 void page_end_game();
-// Every control is wired: the page takes input from here on.
+// Every control is wired: the page takes input from here on. In the next task
+// the page calls cinco_rehearse().
 void page_ready();
 // Lays the page out, as a frame would. From 1 to 0, the page is played without
 // a word to screen readers and without moving the focus.

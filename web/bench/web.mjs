@@ -142,10 +142,19 @@ function answerCost(events) {
   return {cpu, latency: (commit.ts + commit.dur - click.ts) / 1000};
 }
 
+// One click traced alone: the main-thread cost of what it sets off.
+async function tracedClick(page, click) {
+  await browser.startTracing(page, {categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline']});
+  await click();
+  await page.waitForTimeout(100);
+  const trace = JSON.parse((await browser.stopTracing()).toString());
+  return answerCost(trace.traceEvents ?? trace);
+}
+
 async function answers() {
   const answers = [[[], 'Button3'], [[], 'Button2'], [['CheckBox2', 'CheckBox5'], 'btnOk'],
     [['CheckBox5'], 'btnOk'], [['CheckBox1'], 'btnOk']];
-  const cpu = answers.map(() => []), latency = answers.map(() => []);
+  const cpu = answers.map(() => []), latency = answers.map(() => []), tick = [];
   for (let g = 0; g < kGames; ++g) {
     const context = await browser.newContext({viewport: kViewport});
     const page = await context.newPage();
@@ -155,20 +164,20 @@ async function answers() {
     await page.evaluate(() => Promise.all([...document.images].map((i) => i.decode())));
     await page.waitForTimeout(200);
     const form = await page.locator('#Form1').boundingBox();
-    const at = async (name) => {
+    const at = (name) => async () => {
       const box = await page.locator(`#${name}`).boundingBox();
       await page.mouse.click(box.x + box.width - 3, box.y + box.height / 2);
     };
     for (const [level, [boxes, answer]] of answers.entries()) {
-      for (const b of boxes)
-        await at(b);
+      for (const [i, b] of boxes.entries()) {
+        if (level === 2 && i === 0) // for reference: a tick, which changes no level
+          tick.push((await tracedClick(page, at(b))).cpu);
+        else
+          await at(b)();
+      }
       await page.mouse.move(form.x + 1, form.y + 300);
       await page.waitForTimeout(50);
-      await browser.startTracing(page, {categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline']});
-      await at(answer);
-      await page.waitForTimeout(100);
-      const trace = JSON.parse((await browser.stopTracing()).toString());
-      const cost = answerCost(trace.traceEvents ?? trace);
+      const cost = await tracedClick(page, at(answer));
       cpu[level].push(cost.cpu);
       latency[level].push(cost.latency);
     }
@@ -179,11 +188,13 @@ async function answers() {
   }
   const shown = ['1', '2', '3', '4', '5 (game over)'];
   const ms3 = (x) => x.toFixed(3);
+  const row = (label, values, wall) => `| ${label} | **${ms3(median(values))}** | ${ms3(quantile(values, 0.9))} | ` +
+    `${ms3(Math.max(...values))} | ${wall === undefined ? '' : ms(median(wall))} |`;
   return [
-    `| level shown | main thread, median (ms) | p90 (ms) | max (ms) | click to frame committed, median (ms) |`,
+    '| level shown | main thread, median (ms) | p90 (ms) | max (ms) | click to frame committed, median (ms) |',
     '|---|---:|---:|---:|---:|',
-    ...shown.map((s, i) => `| ${s} | **${ms3(median(cpu[i]))}** | ${ms3(quantile(cpu[i], 0.9))} | ` +
-      `${ms3(Math.max(...cpu[i]))} | ${ms(median(latency[i]))} |`),
+    ...shown.map((s, i) => row(s, cpu[i], latency[i])),
+    row('for reference: a tick of a box, no new level', tick),
     '',
     `${kGames} games, each answer alone in a trace. Main thread: the click's handlers (the rules in WebAssembly and`,
     'the DOM changes), style, layout, pre-paint, paint, layerize and commit of the next frame, in thread time.',

@@ -77,13 +77,16 @@ std::string pictureElement(const form::Control& c, const PictureFile& file, std:
     if (c.fit == form::Fit::Proportional)
         shown = fitProportional({file.width, file.height}, shown);
     const std::string alt = picture_text::name(c.name) + ". " + picture_text::description(c.name);
+    // The first screen's picture loads with the page; the others once it is on
+    // screen (see restScript), so they take nothing from the first paint.
+    const std::string source = "pictures/" + file.control + ".png";
     const bool first = c.visible;
-    return "<div " + attrs + "><img src=\"pictures/" + file.control + ".png\" width=\"" +
-           std::to_string(shown.width) + "\" height=\"" + std::to_string(shown.height) +
-           "\" alt=\"" + escapeHtml(alt) + "\"" +
-           (first ? " fetchpriority=\"high\" elementtiming=\"" + file.control + "\""
-                  : " fetchpriority=\"low\" decoding=\"async\"") +
-           "></div>\n";
+    return "<div " + attrs + "><img " +
+           (first ? "src=\"" + source + "\" fetchpriority=\"high\" elementtiming=\"" +
+                        file.control + "\""
+                  : "data-src=\"" + source + "\" decoding=\"async\"") +
+           " width=\"" + std::to_string(shown.width) + "\" height=\"" +
+           std::to_string(shown.height) + "\" alt=\"" + escapeHtml(alt) + "\"></div>\n";
 }
 
 std::string element(const form::Control& c, const std::vector<PictureFile>& pictures) {
@@ -116,12 +119,13 @@ std::string element(const form::Control& c, const std::vector<PictureFile>& pict
     return {};
 }
 
-// Fits the game into a smaller window before the first paint: 1:1 from the
-// window's own size up, scaled down below it; centred on whole pixels.
+// Fits the game into a smaller window: 1:1 from the window's own size up, scaled
+// down below it; centred on whole pixels. It runs as the page is laid out (a
+// ResizeObserver), before the first paint, without forcing a layout of its own.
 std::string scaleScript() {
     const std::string w = std::to_string(form::kWidth), h = std::to_string(form::kHeight);
-    return "<script>(function(){var r=document.documentElement;function fit(){"
-           "var w=innerWidth,h=innerHeight,s=Math.min(1,w/" +
+    return "<script>new ResizeObserver(function(){var r=document.documentElement,"
+           "w=r.clientWidth,h=r.clientHeight,s=Math.min(1,w/" +
            w + ",h/" + h +
            ");r.style.setProperty('--scale',s);"
            "r.style.setProperty('--left',Math.max(0,Math.floor((w-" +
@@ -130,7 +134,23 @@ std::string scaleScript() {
            "r.style.setProperty('--top',Math.max(0,Math.floor((h-" +
            h +
            "*s)/2))+'px');"
-           "r.classList.toggle('scaled',s<1)}fit();addEventListener('resize',fit)})()</script>\n";
+           "r.classList.toggle('scaled',s<1)}).observe(document.documentElement)</script>\n";
+}
+
+// Once the first screen is on (its faces loaded and its picture decoded, then
+// one frame): the other pictures, and the script with the game.
+std::string restScript() {
+    std::string faces;
+    for (auto role :
+         {form::FontRole::Default, form::FontRole::Question, form::FontRole::ScoreTitle})
+        faces += "document.fonts.load('" + std::to_string(form::font(role).pixels) + "px \"" +
+                 std::string(form::font(role).family) + "\"'),";
+    return "<script>Promise.all([" + faces +
+           "document.querySelector('.picture:not([hidden]) img').decode()]).catch(function(){})"
+           ".then(function(){requestAnimationFrame(function(){setTimeout(function(){"
+           "document.querySelectorAll('img[data-src]').forEach(function(i){i.src=i.dataset.src});"
+           "var s=document.createElement('script');s.src='cinco.js';document.body.appendChild(s)"
+           "})})})</script>\n";
 }
 
 } // namespace
@@ -155,8 +175,8 @@ std::string indexPage(const std::vector<PictureFile>& pictures) {
             "<p><a href=\"index.html\">Jogar de novo</a></p>\n"
             "<p><a href=\"credits.html\">Créditos e licenças</a></p>\n</section>\n"
             "<p id=\"anuncio\" class=\"sr\" role=\"status\"></p>\n"
-            "<a id=\"creditos\" href=\"credits.html\">Créditos e licenças</a>\n"
-            "<script src=\"cinco.js\" async></script>\n</body>\n</html>\n";
+            "<a id=\"creditos\" href=\"credits.html\">Créditos e licenças</a>\n";
+    html += restScript() + "</body>\n</html>\n";
     return html;
 }
 

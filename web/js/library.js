@@ -90,6 +90,9 @@ mergeInto(LibraryManager.library, {
         event.preventDefault();
     }, true);
     form.dataset.ready = '';
+    setTimeout(function () {
+      Module['_cinco_rehearse']();
+    });
     // The pictures of the coming levels are decoded once the first screen is
     // complete, while the player reads it, not while it is being drawn.
     var decodeLater = function () {

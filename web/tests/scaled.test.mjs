@@ -4,6 +4,12 @@ import assert from 'node:assert/strict';
 import {windowBox} from './harness.mjs';
 import {Game} from './play.mjs';
 
+// A new window size takes effect at the next frame.
+async function resize(page, width, height) {
+  await page.setViewportSize({width, height});
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+}
+
 async function pageFits(page) {
   return page.evaluate(() => ({
     scrolls: document.scrollingElement.scrollWidth > innerWidth ||
@@ -34,14 +40,14 @@ export const tests = {
   async 'from 715 × 661 up the window is drawn at exactly 1:1, centred'(t) {
     const page = await t.open({viewport: {width: 715, height: 661}});
     for (const [width, height] of [[715, 661], [1024, 768], [1920, 1080], [716, 900]]) {
-      await page.setViewportSize({width, height});
+      await resize(page, width, height);
       const box = await windowBox(page);
       assert.deepEqual(box, {x: Math.floor((width - 715) / 2), y: Math.floor((height - 661) / 2),
         width: 715, height: 661, scale: 1}, `${width} × ${height}`);
       assert.deepEqual(await pageFits(page), {scrolls: false, transform: 'none'});
     }
     // And back down: a narrow window scales again.
-    await page.setViewportSize({width: 500, height: 661});
+    await resize(page, 500, 661);
     assert.equal((await windowBox(page)).width, 500);
   },
 };

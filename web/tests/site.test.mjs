@@ -23,8 +23,9 @@ export const tests = {
     const page = await t.open();
     for (const file of ['index.html', 'credits.html']) {
       await page.goto(new URL(file, t.site).href);
-      const addresses = await page.evaluate(() => [...document.querySelectorAll('[src], [href]')]
-        .map((e) => e.getAttribute('src') ?? e.getAttribute('href')));
+      await page.waitForLoadState('networkidle');
+      const addresses = await page.evaluate(() => [...document.querySelectorAll('[src], [href], [data-src]')]
+        .map((e) => e.getAttribute('src') ?? e.getAttribute('href') ?? e.dataset.src));
       const css = await page.evaluate(() => [...document.styleSheets].flatMap((s) => [...s.cssRules])
         .map((r) => r.cssText).join('\n').match(/url\([^)]*\)/g) ?? []);
       for (const a of [...addresses, ...css.filter((u) => !u.includes('data:'))])
