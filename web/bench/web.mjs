@@ -38,6 +38,11 @@ symlinkSync(path.resolve(siteDir), path.join(root, 'site'));
 writeFileSync(path.join(root, 'plain.html'), '<!DOCTYPE html>\n<html lang="pt-BR"><head><meta charset="utf-8">' +
   '<title>img_lv0</title></head><body><img src="site/pictures/img_lv0.png" width="401" height="377" ' +
   'alt="" elementtiming="img_lv0"></body></html>\n');
+// For reference: the least a click that changes a text costs in the same browser.
+writeFileSync(path.join(root, 'minimal.html'), '<!DOCTYPE html>\n<html lang="pt-BR"><head><meta charset="utf-8">' +
+  '<title>minimal</title></head><body><button id="b" style="width:75px;height:57px">Azul</button>' +
+  '<div id="t">000</div><script>var n=0;document.getElementById("b").addEventListener("click",' +
+  'function(){document.getElementById("t").textContent=String(++n)})</script></body></html>\n');
 const {server, url} = await serve(root);
 const browser = await launch();
 
@@ -154,7 +159,7 @@ async function tracedClick(page, click) {
 async function answers() {
   const answers = [[[], 'Button3'], [[], 'Button2'], [['CheckBox2', 'CheckBox5'], 'btnOk'],
     [['CheckBox5'], 'btnOk'], [['CheckBox1'], 'btnOk']];
-  const cpu = answers.map(() => []), latency = answers.map(() => []), tick = [];
+  const cpu = answers.map(() => []), latency = answers.map(() => []), tick = [], minimal = [];
   for (let g = 0; g < kGames; ++g) {
     const context = await browser.newContext({viewport: kViewport});
     const page = await context.newPage();
@@ -184,6 +189,10 @@ async function answers() {
     const lvl5 = await page.evaluate(() => document.getElementById('img_final').checkVisibility());
     if (!lvl5)
       throw new Error('the game did not reach its last screen');
+    await page.goto(url + 'minimal.html');
+    await page.mouse.click(20, 20);
+    await page.waitForTimeout(100);
+    minimal.push((await tracedClick(page, () => page.mouse.click(20, 20))).cpu);
     await context.close();
   }
   const shown = ['1', '2', '3', '4', '5 (game over)'];
@@ -195,6 +204,7 @@ async function answers() {
     '|---|---:|---:|---:|---:|',
     ...shown.map((s, i) => row(s, cpu[i], latency[i])),
     row('for reference: a tick of a box, no new level', tick),
+    row('for reference: a page of one button and one text, the click changing the text', minimal),
     '',
     `${kGames} games, each answer alone in a trace. Main thread: the click's handlers (the rules in WebAssembly and`,
     'the DOM changes), style, layout, pre-paint, paint, layerize and commit of the next frame, in thread time.',

@@ -85,10 +85,12 @@ int main(int argc, char** argv) {
     std::string credits;
     if (!readFile(source / "CREDITS.md", credits))
         return fail("no CREDITS.md in " + source.string());
+    // The game's own licence (LICENSE, copied by the build), then the others.
     std::vector<std::string> licences;
     for (const auto& entry : fs::directory_iterator(source / "LICENSES"))
         licences.push_back(entry.path().filename().string());
     std::sort(licences.begin(), licences.end());
+    licences.insert(licences.begin(), "GPL-2.0-or-later.txt");
 
     fs::create_directories(site);
     if (!writeFile(site / "index.html", cinco::web::indexPage(pictures)) ||

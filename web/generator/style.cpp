@@ -120,6 +120,7 @@ std::string styleSheet() {
            "#fim a,#creditos{color:#8FD3D3}\n"
            "#creditos{position:fixed;right:8px;bottom:4px;font-size:12px}\n"
            "@media (max-height:700px){#creditos{display:none}}\n"
+           "#stage[hidden]~#creditos{display:none}\n"
            ".sr{position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0);"
            "white-space:nowrap}\n";
     return css;

@@ -49,11 +49,13 @@ export const tests = {
     await page.getByRole('link', {name: 'Créditos e licenças'}).first().click();
     await page.waitForLoadState();
     const text = await page.locator('body').innerText();
-    for (const words of ['Liberation', 'Tahoma', 'Fluent Emoji', 'Game Icons', 'CC BY 3.0'])
+    for (const words of ['GNU General Public License', 'Liberation', 'Tahoma', 'Fluent Emoji', 'Game Icons',
+      'CC BY 3.0'])
       assert.ok(text.includes(words), `the credits name ${words}`);
     const licences = await page.evaluate(() => [...document.querySelectorAll('a[href^="licenses/"]')]
       .map((a) => a.href));
-    assert.equal(licences.length, 4);
+    assert.equal(licences.length, 5);
+    assert.match(licences[0], /GPL-2.0-or-later\.txt$/);
     for (const href of licences) {
       const response = await page.request.get(href);
       assert.equal(response.status(), 200, href);
