@@ -10,6 +10,12 @@ TEST_PACKAGES=(libgtest-dev xvfb xauth x11-utils imagemagick desktop-file-utils 
                binutils-mingw-w64-x86-64 libxml2-utils dpkg-dev file valgrind xdotool qt6-wayland binutils
                clang-format git lintian man-db
                python3-pyatspi python3-gi at-spi2-core dbus-daemon)
+# The browser edition: its build (web/serve) and its tests in Chromium (web/test).
+WEB_BUILD_PACKAGES=(emscripten nodejs woff2 fonttools)
+WEB_PACKAGES=("${WEB_BUILD_PACKAGES[@]}" chromium)
+# Debian's npm, unless a Node that brings its own is installed (NodeSource's
+# nodejs conflicts with Debian's npm).
+command -v npm >/dev/null 2>&1 || WEB_PACKAGES+=(npm)
 
 say() { printf '\033[1m==> %s\033[0m\n' "$*"; }
 

@@ -1,0 +1,224 @@
+// web.mjs: the browser edition measured in headless Chromium: first paint, bytes, answers.
+// SPDX-License-Identifier: GPL-2.0-or-later
+//
+//   node web/bench/web.mjs SITE_DIR [PAIRS] [GAMES]
+//
+// Prints Markdown tables (bench/web writes them into docs/performance.md):
+// - first paint of the level-0 screen, A: the game's page, B: a plain HTML page
+//   showing img_lv0 at 401 × 377, from the same server; interleaved pairs, each
+//   load a first visit in a fresh context;
+// - the bytes a first visit downloads, file by file;
+// - one answer per level, from the click to the commit of the frame that shows
+//   the next level, in main-thread time read from Chromium's trace.
+import {mkdtempSync, symlinkSync, writeFileSync, rmSync, statSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import path from 'node:path';
+import {serve} from '../tools/server.mjs';
+import {launch} from '../tests/harness.mjs';
+
+const [siteDir, pairsArg = '20', gamesArg = '20'] = process.argv.slice(2);
+if (!siteDir) {
+  console.error('usage: node web/bench/web.mjs SITE_DIR [PAIRS] [GAMES]');
+  process.exit(2);
+}
+const kPairs = Number(pairsArg), kGames = Number(gamesArg);
+const kViewport = {width: 1024, height: 768};
+
+const median = (values) => {
+  const v = [...values].sort((a, b) => a - b);
+  const m = v.length >> 1;
+  return v.length % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+};
+const quantile = (values, q) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(q * values.length))];
+const ms = (x) => x.toFixed(1);
+
+// The site and the plain page side by side, on one server.
+const root = mkdtempSync(path.join(tmpdir(), 'cinco-bench-web-'));
+symlinkSync(path.resolve(siteDir), path.join(root, 'site'));
+writeFileSync(path.join(root, 'plain.html'), '<!DOCTYPE html>\n<html lang="pt-BR"><head><meta charset="utf-8">' +
+  '<title>img_lv0</title></head><body><img src="site/pictures/img_lv0.png" width="401" height="377" ' +
+  'alt="" elementtiming="img_lv0"></body></html>\n');
+// For reference: the least a click that changes a text costs in the same browser.
+writeFileSync(path.join(root, 'minimal.html'), '<!DOCTYPE html>\n<html lang="pt-BR"><head><meta charset="utf-8">' +
+  '<title>minimal</title></head><body><button id="b" style="width:75px;height:57px">Azul</button>' +
+  '<div id="t">000</div><script>var n=0;document.getElementById("b").addEventListener("click",' +
+  'function(){document.getElementById("t").textContent=String(++n)})</script></body></html>\n');
+const {server, url} = await serve(root);
+const browser = await launch();
+
+// Loads a page in a fresh context; resolves to the paint times of the named elements.
+async function firstPaint(address, names) {
+  const context = await browser.newContext({viewport: kViewport});
+  const page = await context.newPage();
+  await page.goto(address);
+  const times = await page.evaluate((names) => new Promise((resolve) => {
+    const seen = {};
+    const fcp = () => performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? NaN;
+    new PerformanceObserver((list) => {
+      for (const e of list.getEntries())
+        seen[e.identifier] = e.renderTime || e.loadTime;
+      if (names.every((n) => n in seen))
+        resolve({screen: Math.max(...names.map((n) => seen[n])), fcp: fcp()});
+    }).observe({type: 'element', buffered: true});
+    setTimeout(() => resolve({screen: NaN, fcp: fcp(), missing: names.filter((n) => !(n in seen))}), 10000);
+  }), names);
+  await context.close();
+  if (Number.isNaN(times.screen))
+    throw new Error(`${address}: never painted ${times.missing.join(', ')}`);
+  return times;
+}
+
+async function paintPairs() {
+  const game = url + 'site/', plain = url + 'plain.html';
+  const a = [], b = [], ratios = [], fcpA = [], fcpB = [];
+  for (let i = -1; i < kPairs; ++i) { // one warm-up pair first
+    const ta = await firstPaint(game, ['img_lv0', 'lbl_problem', 'Label2', 'lbl_score']);
+    const tb = await firstPaint(plain, ['img_lv0']);
+    if (i < 0)
+      continue;
+    a.push(ta.screen), b.push(tb.screen), ratios.push(ta.screen / tb.screen);
+    fcpA.push(ta.fcp), fcpB.push(tb.fcp);
+  }
+  return [
+    `| median of ${kPairs} pairs | A: the game | B: plain page with img_lv0 | A/B |`,
+    '|---|---:|---:|---:|',
+    `| level-0 screen painted (ms) | ${ms(median(a))} | ${ms(median(b))} | **${median(ratios).toFixed(2)}** per pair (${(median(a) / median(b)).toFixed(2)} of medians) |`,
+    `| first contentful paint (ms) | ${ms(median(fcpA))} | ${ms(median(fcpB))} | ${(median(fcpA) / median(fcpB)).toFixed(2)} |`,
+    '',
+    'A is painted when the question, the two score labels (the three faces) and the picture are; B when its picture is.',
+    'Goal: A/B ≤ 1.5.',
+  ].join('\n');
+}
+
+async function firstVisitBytes() {
+  const context = await browser.newContext({viewport: kViewport});
+  const page = await context.newPage();
+  const responses = [];
+  page.on('requestfinished', (r) => responses.push(r));
+  await page.goto(url + 'site/');
+  await page.waitForSelector('#Form1[data-ready]', {state: 'attached'});
+  await page.waitForLoadState('networkidle');
+  const files = [];
+  for (const r of responses) {
+    const sizes = await r.sizes();
+    files.push({name: r.url().replace(url + 'site/', '') || 'index.html',
+      bytes: sizes.responseBodySize + sizes.responseHeadersSize});
+  }
+  await context.close();
+  const total = files.reduce((s, f) => s + f.bytes, 0);
+  const wasm = statSync(path.join(siteDir, 'cinco.wasm')).size;
+  const kib = (n) => (n / 1024).toFixed(1);
+  const groups = {};
+  for (const f of files) {
+    const group = f.name.startsWith('pictures/') ? 'pictures (6)' : f.name.startsWith('fonts/') ? 'faces, WOFF2 (3)' : f.name;
+    groups[group] = (groups[group] ?? 0) + f.bytes;
+  }
+  return [
+    '| first visit | KiB |',
+    '|---|---:|',
+    ...Object.entries(groups).sort((x, y) => y[1] - x[1]).map(([g, n]) => `| ${g} | ${kib(n)} |`),
+    `| **total, ${files.length} requests** | **${kib(total)}** (${(total / 1048576).toFixed(2)} MiB) |`,
+    '',
+    `\`cinco.wasm\` on disk: **${kib(wasm)} KiB**. Bytes as transferred (bodies and headers; the server does not compress).`,
+    'Goals: at most 2 MiB in all; the `.wasm` at most 300 KiB.',
+  ].join('\n');
+}
+
+// Main-thread work in a trace, from the click to the end of the first Commit after it.
+const kFrameWork = new Set(['EventDispatch', 'UpdateLayoutTree', 'Layout', 'PrePaint', 'Paint', 'Layerize', 'Commit']);
+function answerCost(events) {
+  const click = events.find((e) => e.name === 'EventDispatch' && e.args?.data?.type === 'click');
+  if (!click)
+    throw new Error('no click in the trace');
+  const work = events.filter((e) => e.ph === 'X' && e.tid === click.tid && e.ts >= click.ts &&
+    kFrameWork.has(e.name)).sort((x, y) => x.ts - y.ts);
+  const commit = work.find((e) => e.name === 'Commit');
+  if (!commit)
+    throw new Error('no frame committed after the click');
+  let cpu = 0, end = 0;
+  for (const e of work) {
+    if (e.ts > commit.ts)
+      break;
+    if (e.ts + e.dur <= end)
+      continue; // inside one already counted
+    cpu += (e.tdur ?? e.dur) / 1000;
+    end = e.ts + e.dur;
+  }
+  return {cpu, latency: (commit.ts + commit.dur - click.ts) / 1000};
+}
+
+// One click traced alone: the main-thread cost of what it sets off.
+async function tracedClick(page, click) {
+  await browser.startTracing(page, {categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline']});
+  await click();
+  await page.waitForTimeout(100);
+  const trace = JSON.parse((await browser.stopTracing()).toString());
+  return answerCost(trace.traceEvents ?? trace);
+}
+
+async function answers() {
+  const answers = [[[], 'Button3'], [[], 'Button2'], [['CheckBox2', 'CheckBox5'], 'btnOk'],
+    [['CheckBox5'], 'btnOk'], [['CheckBox1'], 'btnOk']];
+  const cpu = answers.map(() => []), latency = answers.map(() => []), tick = [], minimal = [];
+  for (let g = 0; g < kGames; ++g) {
+    const context = await browser.newContext({viewport: kViewport});
+    const page = await context.newPage();
+    await page.goto(url + 'site/');
+    await page.waitForSelector('#Form1[data-ready]', {state: 'attached'});
+    // Settled: every picture loaded and decoded, as when a player starts to answer.
+    await page.evaluate(() => Promise.all([...document.images].map((i) => i.decode())));
+    await page.waitForTimeout(200);
+    const form = await page.locator('#Form1').boundingBox();
+    const at = (name) => async () => {
+      const box = await page.locator(`#${name}`).boundingBox();
+      await page.mouse.click(box.x + box.width - 3, box.y + box.height / 2);
+    };
+    for (const [level, [boxes, answer]] of answers.entries()) {
+      for (const [i, b] of boxes.entries()) {
+        if (level === 2 && i === 0) // for reference: a tick, which changes no level
+          tick.push((await tracedClick(page, at(b))).cpu);
+        else
+          await at(b)();
+      }
+      await page.mouse.move(form.x + 1, form.y + 300);
+      await page.waitForTimeout(50);
+      const cost = await tracedClick(page, at(answer));
+      cpu[level].push(cost.cpu);
+      latency[level].push(cost.latency);
+    }
+    const lvl5 = await page.evaluate(() => document.getElementById('img_final').checkVisibility());
+    if (!lvl5)
+      throw new Error('the game did not reach its last screen');
+    await page.goto(url + 'minimal.html');
+    await page.mouse.click(20, 20);
+    await page.waitForTimeout(100);
+    minimal.push((await tracedClick(page, () => page.mouse.click(20, 20))).cpu);
+    await context.close();
+  }
+  const shown = ['1', '2', '3', '4', '5 (game over)'];
+  const ms3 = (x) => x.toFixed(3);
+  const row = (label, values, wall) => `| ${label} | **${ms3(median(values))}** | ${ms3(quantile(values, 0.9))} | ` +
+    `${ms3(Math.max(...values))} | ${wall === undefined ? '' : ms(median(wall))} |`;
+  return [
+    '| level shown | main thread, median (ms) | p90 (ms) | max (ms) | click to frame committed, median (ms) |',
+    '|---|---:|---:|---:|---:|',
+    ...shown.map((s, i) => row(s, cpu[i], latency[i])),
+    row('for reference: a tick of a box, no new level', tick),
+    row('for reference: a page of one button and one text, the click changing the text', minimal),
+    '',
+    `${kGames} games, each answer alone in a trace. Main thread: the click's handlers (the rules in WebAssembly and`,
+    'the DOM changes), style, layout, pre-paint, paint, layerize and commit of the next frame, in thread time.',
+    'The last column is wall time and includes the wait for the next frame (60 Hz). Goal: main thread under 2 ms.',
+  ].join('\n');
+}
+
+try {
+  console.log(`Chromium ${browser.version()}\n`);
+  console.log('### First paint\n\n' + await paintPairs() + '\n');
+  console.log('### First visit\n\n' + await firstVisitBytes() + '\n');
+  console.log('### Answers\n\n' + await answers());
+} finally {
+  await browser.close();
+  server.close();
+  rmSync(root, {recursive: true, force: true});
+}

@@ -1,0 +1,100 @@
+// main.cpp: writes the static files of the site: run with node at build time.
+// SPDX-License-Identifier: GPL-2.0-or-later
+//
+//   node cinco-site.js SITE_DIR SOURCE_DIR
+//
+// Reads the pictures' sizes, CREDITS.md and the names under LICENSES/ from the
+// sources; writes index.html and credits.html into SITE_DIR.
+#include "form.h"
+#include "site.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+namespace fs = std::filesystem;
+using cinco::web::PictureFile;
+
+bool readFile(const fs::path& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+bool writeFile(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+// The pixel size from a PNG's header chunk.
+bool pngSize(const std::string& data, int& width, int& height) {
+    static const std::string signature = "\x89PNG\r\n\x1a\n";
+    if (data.size() < 24 || data.compare(0, 8, signature) != 0 || data.compare(12, 4, "IHDR") != 0)
+        return false;
+    const auto be32 = [&data](std::size_t at) {
+        unsigned v = 0;
+        for (std::size_t i = 0; i < 4; ++i)
+            v = (v << 8) | static_cast<unsigned char>(data[at + i]);
+        return static_cast<int>(v);
+    };
+    width = be32(16);
+    height = be32(20);
+    return width > 0 && height > 0;
+}
+
+int fail(const std::string& what) {
+    std::fprintf(stderr, "cinco-site: %s\n", what.c_str());
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3)
+        return fail("usage: cinco-site SITE_DIR SOURCE_DIR");
+    const fs::path site = argv[1];
+    const fs::path source = argv[2];
+
+    std::vector<PictureFile> pictures;
+    for (const cinco::form::Control& c : cinco::form::kControls) {
+        if (c.kind != cinco::form::Kind::Picture)
+            continue;
+        PictureFile p{std::string(c.name)};
+        std::string data;
+        const fs::path file = source / "assets/pictures" / (p.control + ".png");
+        if (!readFile(file, data) || !pngSize(data, p.width, p.height))
+            return fail("no PNG picture at " + file.string());
+        pictures.push_back(p);
+    }
+    // Every face the window names must be carried by the site.
+    for (auto role : {cinco::form::FontRole::Default, cinco::form::FontRole::Question,
+                      cinco::form::FontRole::ScoreTitle, cinco::form::FontRole::Score}) {
+        const auto family = cinco::form::font(role).family;
+        if (std::none_of(cinco::web::kFontFiles.begin(), cinco::web::kFontFiles.end(),
+                         [family](const auto& f) { return f.family == family; }))
+            return fail("no font file for the face \"" + std::string(family) + "\"");
+    }
+
+    std::string credits;
+    if (!readFile(source / "CREDITS.md", credits))
+        return fail("no CREDITS.md in " + source.string());
+    // The game's own licence (LICENSE, copied by the build), then the others.
+    std::vector<std::string> licences;
+    for (const auto& entry : fs::directory_iterator(source / "LICENSES"))
+        licences.push_back(entry.path().filename().string());
+    std::sort(licences.begin(), licences.end());
+    licences.insert(licences.begin(), "GPL-2.0-or-later.txt");
+
+    fs::create_directories(site);
+    if (!writeFile(site / "index.html", cinco::web::indexPage(pictures)) ||
+        !writeFile(site / "credits.html", cinco::web::creditsPage(credits, licences)))
+        return fail("cannot write into " + site.string());
+    return 0;
+}

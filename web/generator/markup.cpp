@@ -1,0 +1,200 @@
+// markup.cpp: index.html and credits.html, every control an element named after it.
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "fitting.h"
+#include "form.h"
+#include "picture_text.h"
+#include "site.h"
+
+#include <algorithm>
+
+namespace cinco::web {
+
+std::string escapeHtml(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string captionText(std::string_view caption) {
+    std::string out(caption);
+    std::replace(out.begin(), out.end(), '\r', '\n');
+    return out;
+}
+
+namespace {
+
+const PictureFile& pictureOf(const std::vector<PictureFile>& pictures, std::string_view control) {
+    for (const PictureFile& p : pictures)
+        if (p.control == control)
+            return p;
+    static const PictureFile none;
+    return none;
+}
+
+// The children of a control in the page's order: what takes no focus first, in
+// the order the window declares it, then the tab stops in their tab order, so
+// that Tab walks the page as it walks the window.
+std::vector<const form::Control*> childrenOf(std::string_view parent) {
+    std::vector<const form::Control*> out;
+    for (const form::Control& c : form::kControls)
+        if (c.parent == parent)
+            out.push_back(&c);
+    std::stable_sort(out.begin(), out.end(), [](const form::Control* a, const form::Control* b) {
+        return a->tabOrder < b->tabOrder;
+    });
+    return out;
+}
+
+std::string element(const form::Control& c, const std::vector<PictureFile>& pictures);
+
+std::string children(std::string_view parent, const std::vector<PictureFile>& pictures) {
+    std::string out;
+    for (const form::Control* c : childrenOf(parent))
+        out += element(*c, pictures);
+    return out;
+}
+
+std::string pictureElement(const form::Control& c, const PictureFile& file, std::string attrs) {
+    // Stretched to the control, or scaled down from the top-left keeping its proportions.
+    PicSize shown{c.geometry.width, c.geometry.height};
+    if (c.fit == form::Fit::Proportional)
+        shown = fitProportional({file.width, file.height}, shown);
+    const std::string alt = picture_text::name(c.name) + ". " + picture_text::description(c.name);
+    // The first screen's picture loads with the page; the others once it is on
+    // screen (see restScript), so they take nothing from the first paint.
+    const std::string source = "pictures/" + file.control + ".png";
+    const bool first = c.visible;
+    return "<div " + attrs + "><img " +
+           (first ? "src=\"" + source + "\" fetchpriority=\"high\" elementtiming=\"" +
+                        file.control + "\""
+                  : "data-src=\"" + source + "\" decoding=\"async\"") +
+           " width=\"" + std::to_string(shown.width) + "\" height=\"" +
+           std::to_string(shown.height) + "\" alt=\"" + escapeHtml(alt) + "\"></div>\n";
+}
+
+std::string element(const form::Control& c, const std::vector<PictureFile>& pictures) {
+    const std::string name(c.name);
+    const std::string hidden = c.visible ? "" : " hidden";
+    const std::string text = escapeHtml(captionText(c.caption));
+    switch (c.kind) {
+    case form::Kind::Panel:
+        return "<div id=\"" + name + "\" class=\"control panel\" role=\"group\"" +
+               " aria-label=\"Quebra-cabeça\"" + hidden + ">\n" + children(c.name, pictures) +
+               "</div>\n";
+    case form::Kind::Label: {
+        const std::string sizing = c.sizing == form::Sizing::WrapToWidth ? "wrap" : "fit";
+        // The browser reports when the first screen's texts and picture are painted
+        // (PerformanceElementTiming): bench/web reads it.
+        const std::string timing = c.visible ? " elementtiming=\"" + name + "\"" : "";
+        return "<div id=\"" + name + "\" class=\"control label " + sizing + "\"" + hidden + timing +
+               ">" + text + "</div>\n";
+    }
+    case form::Kind::Picture:
+        return pictureElement(c, pictureOf(pictures, c.name),
+                              "id=\"" + name + "\" class=\"control picture\"" + hidden);
+    case form::Kind::Button:
+        return "<button type=\"button\" id=\"" + name + "\" class=\"control button\"" + hidden +
+               ">" + text + "</button>\n";
+    case form::Kind::CheckBox:
+        return "<label id=\"" + name + "\" class=\"control box\"" + hidden +
+               "><input type=\"checkbox\"><span class=\"caption\">" + text + "</span></label>\n";
+    }
+    return {};
+}
+
+// Fits the game into a smaller window: 1:1 from the window's own size up, scaled
+// down below it; centred on whole pixels. It runs as the page is laid out (a
+// ResizeObserver), before the first paint, without forcing a layout of its own.
+std::string scaleScript() {
+    const std::string w = std::to_string(form::kWidth), h = std::to_string(form::kHeight);
+    return "<script>new ResizeObserver(function(){var r=document.documentElement,"
+           "w=r.clientWidth,h=r.clientHeight,s=Math.min(1,w/" +
+           w + ",h/" + h +
+           ");r.style.setProperty('--scale',s);"
+           "r.style.setProperty('--left',Math.max(0,Math.floor((w-" +
+           w +
+           "*s)/2))+'px');"
+           "r.style.setProperty('--top',Math.max(0,Math.floor((h-" +
+           h +
+           "*s)/2))+'px');"
+           "r.classList.toggle('scaled',s<1)}).observe(document.documentElement)</script>\n";
+}
+
+// Once the first screen is on (its faces loaded and its picture decoded, then
+// one frame): the other pictures, and the script with the game.
+std::string restScript() {
+    std::string faces;
+    for (auto role :
+         {form::FontRole::Default, form::FontRole::Question, form::FontRole::ScoreTitle})
+        faces += "document.fonts.load('" + std::to_string(form::font(role).pixels) + "px \"" +
+                 std::string(form::font(role).family) + "\"'),";
+    return "<script>Promise.all([" + faces +
+           "document.querySelector('.picture:not([hidden]) img').decode()]).catch(function(){})"
+           ".then(function(){requestAnimationFrame(function(){setTimeout(function(){"
+           "document.querySelectorAll('img[data-src]').forEach(function(i){i.src=i.dataset.src});"
+           "var s=document.createElement('script');s.src='cinco.js';document.body.appendChild(s)"
+           "})})})</script>\n";
+}
+
+} // namespace
+
+std::string indexPage(const std::vector<PictureFile>& pictures) {
+    std::string html = "<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n"
+                       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+                       "<title>Cinco Pistas</title>\n"
+                       "<meta name=\"description\" content=\"Cinco quebra-cabeças de dedução: "
+                       "uma imagem, uma pergunta e uma pontuação.\">\n"
+                       "<link rel=\"icon\" type=\"image/png\" href=\"icon.png\">\n"
+                       "<link rel=\"license\" href=\"credits.html\">\n";
+    for (const FontFile& f : kFontFiles)
+        html += "<link rel=\"preload\" href=\"fonts/" + std::string(f.file) +
+                ".woff2\" as=\"font\" type=\"font/woff2\" crossorigin>\n";
+    html += "<style>\n" + styleSheet() + "</style>\n" + scaleScript() + "</head>\n<body>\n";
+    html += "<div id=\"stage\">\n<div id=\"" + std::string(form::kName) +
+            "\" tabindex=\"-1\" aria-label=\"Cinco Pistas\">\n" + children(form::kName, pictures) +
+            "</div>\n</div>\n";
+    html += "<section id=\"fim\" tabindex=\"-1\" hidden>\n<h1>O jogo terminou.</h1>\n"
+            "<p>Obrigado por jogar Cinco Pistas.</p>\n"
+            "<p><a href=\"index.html\">Jogar de novo</a></p>\n"
+            "<p><a href=\"credits.html\">Créditos e licenças</a></p>\n</section>\n"
+            "<p id=\"anuncio\" class=\"sr\" role=\"status\"></p>\n"
+            "<a id=\"creditos\" href=\"credits.html\">Créditos e licenças</a>\n";
+    html += restScript() + "</body>\n</html>\n";
+    return html;
+}
+
+std::string creditsPage(std::string_view credits, const std::vector<std::string>& licences) {
+    std::string html =
+        "<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n"
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+        "<title>Cinco Pistas: créditos e licenças</title>\n"
+        "<link rel=\"icon\" type=\"image/png\" href=\"icon.png\">\n"
+        "<style>body{max-width:50em;margin:2em auto;padding:0 1em;font:16px/1.5 sans-serif}"
+        "pre{white-space:pre-wrap}</style>\n</head>\n<body>\n"
+        "<h1>Cinco Pistas: créditos e licenças</h1>\n"
+        "<p><a href=\"index.html\">Voltar ao jogo</a></p>\n<h2>Licenças</h2>\n<ul>\n";
+    for (const std::string& l : licences)
+        html += "<li><a href=\"licenses/" + escapeHtml(l) + "\">" + escapeHtml(l) + "</a></li>\n";
+    html += "</ul>\n<h2>Créditos</h2>\n<pre lang=\"en\">" + escapeHtml(credits) +
+            "</pre>\n</body>\n</html>\n";
+    return html;
+}
+
+} // namespace cinco::web

@@ -1,0 +1,110 @@
+// library.js: the JavaScript side of page_js.h: the page's elements, driven by the front end.
+// SPDX-License-Identifier: GPL-2.0-or-later
+
+mergeInto(LibraryManager.library, {
+  // While the front end rehearses a game, nobody is told and the focus stays.
+  $pageRehearsing: {on: false},
+
+  // The element of a control, by its name.
+  $pageControl: function (name) {
+    return document.getElementById(UTF8ToString(name));
+  },
+  // Where a control shows its caption: a check box in its text, the others in themselves.
+  $pageCaptionNode: function (element) {
+    return element.querySelector('.caption') || element;
+  },
+
+  page_set_caption__deps: ['$pageControl', '$pageCaptionNode'],
+  page_set_caption: function (name, caption) {
+    // A carriage return starts a new line; blanks are kept as they are (CSS white-space).
+    var node = pageCaptionNode(pageControl(name));
+    var text = UTF8ToString(caption).replace(/\r\n?/g, '\n');
+    if (node.textContent !== text)
+      node.textContent = text;
+  },
+
+  page_set_visible__deps: ['$pageControl', '$pageFocusGameArea', '$pageRehearsing'],
+  page_set_visible: function (name, visible) {
+    var element = pageControl(name);
+    if (element.hidden === !visible)
+      return;
+    var hadFocus = !visible && !pageRehearsing.on && element.contains(document.activeElement);
+    element.hidden = !visible;
+    if (hadFocus)
+      pageFocusGameArea();
+  },
+  // A hidden control gives the focus up to the game area, not to another
+  // control: Tab then starts the tab order from its beginning. Done once the
+  // handler has changed everything, as focusing lays the page out.
+  $pageFocusGameArea: function () {
+    queueMicrotask(function () {
+      var form = document.getElementById('Form1');
+      if (!form.contains(document.activeElement) || !document.activeElement.checkVisibility())
+        form.focus({preventScroll: true});
+    });
+  },
+
+  page_is_checked__deps: ['$pageControl'],
+  page_is_checked: function (name) {
+    return pageControl(name).querySelector('input').checked ? 1 : 0;
+  },
+
+  page_set_checked__deps: ['$pageControl'],
+  page_set_checked: function (name, checked) {
+    pageControl(name).querySelector('input').checked = !!checked;
+  },
+
+  page_listen__deps: ['$pageControl'],
+  page_listen: function (name, wire) {
+    var element = pageControl(name);
+    var box = element.querySelector('input');
+    (box || element).addEventListener(box ? 'change' : 'click', function () {
+      Module['_cinco_press'](wire);
+    });
+  },
+
+  page_announce__deps: ['$pageRehearsing'],
+  page_announce: function (text) {
+    if (!pageRehearsing.on)
+      document.getElementById('anuncio').textContent = UTF8ToString(text);
+  },
+
+  page_rehearse__deps: ['$pageRehearsing'],
+  page_rehearse: function (on) {
+    pageRehearsing.on = !!on;
+    document.getElementById('Form1').getBoundingClientRect();
+  },
+
+  page_end_game: function () {
+    document.getElementById('stage').hidden = true;
+    var end = document.getElementById('fim');
+    end.hidden = false;
+    end.focus({preventScroll: true});
+  },
+
+  page_ready: function () {
+    var form = document.getElementById('Form1');
+    // Enter presses the focused button once: a held key does not answer again.
+    form.addEventListener('keydown', function (event) {
+      if (event.key === 'Enter' && event.repeat)
+        event.preventDefault();
+    }, true);
+    form.dataset.ready = '';
+    setTimeout(function () {
+      Module['_cinco_rehearse']();
+    });
+    // The pictures of the coming levels are decoded once the first screen is
+    // complete, while the player reads it, not while it is being drawn.
+    var decodeLater = function () {
+      setTimeout(function () {
+        form.querySelectorAll('.picture[hidden] img').forEach(function (img) {
+          img.decode().catch(function () {});
+        });
+      }, 0);
+    };
+    if (document.readyState === 'complete')
+      decodeLater();
+    else
+      addEventListener('load', decodeLater, {once: true});
+  },
+});

@@ -1,0 +1,53 @@
+// page.h: the web front end: the game's window as the page's elements, and its handlers.
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "controls.h"
+#include "game.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace cinco::web {
+
+// The page holds the game as the Qt window does: its handlers pass each click to
+// the rules, and it offers the rules the six operations on its named controls.
+class Page : public Controls {
+public:
+    Page();
+    Page(const Page&) = delete;
+    Page& operator=(const Page&) = delete;
+
+    const Counters& counters() const { return game_.counters(); }
+
+    // Wires every control to its handler and starts the game (FormShow).
+    void start();
+    // A control wired by start() was clicked, or a box's tick changed.
+    void press(int wire);
+    // Plays a whole game on the page and puts the first screen back, all in one
+    // task, so nothing of it is ever painted. The browser compiles a function,
+    // and shapes and lays out a text, at its first use: this way it does so
+    // while the player reads the first question, not at each first answer.
+    void rehearse();
+
+    void setCaption(std::string_view control, std::string_view caption) override;
+    std::string caption(std::string_view control) const override;
+    void show(std::string_view control) override;
+    void hide(std::string_view control) override;
+    bool isChecked(std::string_view control) const override;
+    void clearCheck(std::string_view control) override;
+
+    void btn_sairClick();
+
+private:
+    void tick(std::string_view box);
+
+    Game game_;
+    Game* playing_ = &game_; // the game the boxes report to
+    bool ended_ = false;
+    // Every control's caption as the rules last set it (a line break is "\r").
+    std::map<std::string, std::string, std::less<>> captions_;
+};
+
+} // namespace cinco::web

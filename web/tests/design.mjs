@@ -1,0 +1,220 @@
+// design.mjs: the game as its design describes it, written down for the tests: the oracle.
+// SPDX-License-Identifier: GPL-2.0-or-later
+//
+// Nothing here is taken from the code under test: the layout table, the texts of
+// every level, the rewards and the verdicts are copied from the design, and
+// `Rules` plays them out. A change of a reward in game/ makes the page disagree.
+
+export const kWindow = {width: 715, height: 661, corner: 30};
+
+// Name, parent, left, top, width, height, caption at start, visible at start;
+// a width or height of -1: the label sizes itself to its text.
+export const kLayout = [
+  ['lbl_problem', 'Form1', 24, 24, 669, -1, 'Lv0 - Zoólogos estudam um primata que sorri quando uma determinada combinação de cores aparece. A julgar pela combinação, qual a cor preferida do primata?', true],
+  ['Label2', 'Form1', 551, 170, -1, -1, 'Score', true],
+  ['lbl_score', 'Form1', 551, 213, -1, -1, '000', true],
+  ['lbl_debug', 'Form1', 592, 280, -1, -1, 'lbl_debug', false],
+  ['Panel1', 'Form1', 32, 136, 497, 511, '', true],
+  ['img_lv0', 'Panel1', 24, 32, 401, 377, '', true],
+  ['img_lv1', 'Panel1', 24, 32, 401, 377, '', false],
+  ['img_lv2', 'Panel1', 24, 32, 401, 377, '', false],
+  ['img_final', 'Panel1', 24, 32, 401, 377, '', false],
+  ['img_lv3', 'Panel1', -2, 16, 491, 377, '', false],
+  ['img_lv4', 'Panel1', 24, 32, 401, 377, '', false],
+  ['Button1', 'Panel1', 24, 432, 75, 57, 'Azul', true],
+  ['Button2', 'Panel1', 105, 432, 75, 57, 'Vermelho', true],
+  ['Button3', 'Panel1', 186, 432, 75, 57, 'Verde', true],
+  ['Button4', 'Panel1', 267, 432, 75, 57, 'Laranja', true],
+  ['Button5', 'Panel1', 348, 432, 75, 57, 'Abacaxi', false],
+  ['CheckBox1', 'Panel1', 24, 432, 97, 17, 'Abacaxi', false],
+  ['CheckBox2', 'Panel1', 24, 455, 97, 17, 'Banana', false],
+  ['CheckBox3', 'Panel1', 176, 431, 97, 17, 'Uva', false],
+  ['CheckBox5', 'Panel1', 326, 431, 97, 17, 'Morango', false],
+  ['btnOk', 'Panel1', 326, 448, 83, 31, 'É isso!', false],
+  ['btn_sair', 'Form1', 632, 562, 49, 43, 'Sair', true],
+  ['CheckBox4', 'Form1', 210, 592, 97, 17, 'Laranja', false],
+].map(([name, parent, left, top, width, height, caption, visible]) =>
+  ({name, parent, left, top, width, height, caption, visible}));
+
+export const control = (name) => kLayout.find((c) => c.name === name);
+
+// A control's rectangle in the window's coordinates.
+export function windowRect(name) {
+  const c = control(name);
+  const p = c.parent === 'Form1' ? {left: 0, top: 0} : windowRect(c.parent);
+  return {left: p.left + c.left, top: p.top + c.top, width: c.width, height: c.height};
+}
+
+// The Tab key's walk through the window, from its start.
+export const kTabOrder = ['btn_sair', 'Button1', 'Button2', 'Button3', 'Button4', 'Button5',
+  'CheckBox1', 'CheckBox2', 'CheckBox3', 'CheckBox5', 'btnOk', 'CheckBox4'];
+
+export const kFonts = {
+  default: {family: 'Tahoma', pixels: 11},
+  lbl_problem: {family: 'Times New Roman', pixels: 24},
+  Label2: {family: 'Arial Narrow', pixels: 32},
+  lbl_score: {family: 'Tahoma', pixels: 21},
+};
+
+// The theme "Cyan Night".
+export const kColours = {
+  face: '#E3E5EA', button: '#B4B6C2', hover: '#414E81', pressed: '#232A4B',
+  focused: '#2B3454', disabled: '#9A9EAB', frame: '#9AA0B9', text: '#000000',
+  buttonText: '#000000', buttonTextLit: '#FFFFFF', score: '#008080',
+};
+
+// Pictures: each image's own size and where it is drawn inside its control.
+export const kPictures = {
+  img_lv0: {image: [637, 557], drawn: [401, 377]},
+  img_lv1: {image: [723, 677], drawn: [401, 377]},
+  img_lv2: {image: [863, 688], drawn: [401, 377]},
+  img_lv3: {image: [576, 264], drawn: [491, 225]},
+  img_lv4: {image: [696, 536], drawn: [401, 377]},
+  img_final: {image: [550, 453], drawn: [401, 377]},
+};
+export const kLevelPicture = ['img_lv0', 'img_lv1', 'img_lv2', 'img_lv3', 'img_lv4', 'img_final'];
+
+export const kQuestions = [
+  control('lbl_problem').caption,
+  'Nível 1. Uma bacteria tem se espalhado por vitaminas vendidas em uma banca de sucos. Dada a seguinte combinação de frutas em cada vitamina, qual a fruta que está espalhando a bacteria?',
+  'Nível 2. Uma nova praga se espalhou, dessa vez soubemos que não é uma única fruta, mas uma combinação que prolifera a bacteria qual a combinação em questão?',
+  'Espécies de formigas, classificadas de "A" a "N", são responsáveis por destruir uma determinada planta. Pedaços de terra foram isolados de acordo com o tipo de formiga. Qual a espécie mais danosa para a plantação? ',
+  'Final... Sem pensar muito, associe as imagens. ',
+  'Game over ...                O verdadeiro jogo começa agora.',
+];
+
+export const kButtons = ['Button1', 'Button2', 'Button3', 'Button4', 'Button5'];
+export const kBoxes = ['CheckBox1', 'CheckBox2', 'CheckBox3', 'CheckBox4', 'CheckBox5'];
+export const kPictureNames = Object.keys(kPictures);
+
+// Captions of the answer controls while in use, per level (4 and 5 alike).
+export const kButtonCaptions = [
+  ['Azul', 'Vermelho', 'Verde', 'Laranja', 'Abacaxi'],
+  ['Banana', 'Pera', 'Laranja', 'maçã', 'Abacaxi'],
+];
+export const kBoxCaptions = [
+  null, null,
+  ['Abacaxi', 'Banana', 'Uva', 'Laranja', 'Morango'],
+  ['A', 'C', 'D', 'H', 'Outra'],
+  ['C, A, B', 'C, B, A', 'A, B, C', 'B, A, C', 'Não sei'],
+  ['C, A, B', 'C, B, A', 'A, B, C', 'B, A, C', 'Não sei'],
+];
+
+export const kRewards = [20, 30, 50, 90, 1];
+export const kRightButton = ['Button3', 'Button2'];
+export const kWeights = {CheckBox1: 1, CheckBox2: 2, CheckBox3: 4, CheckBox4: 8, CheckBox5: 16};
+export const kTargets = {2: 18, 3: 16, 4: 1};
+
+// The selection each box level takes as right, and one it takes as wrong.
+export const kRightBoxes = {2: ['CheckBox2', 'CheckBox5'], 3: ['CheckBox5'], 4: ['CheckBox1']};
+export const kWrongBoxes = {2: ['CheckBox2', 'CheckBox5', 'CheckBox1'], 3: ['CheckBox3'], 4: []};
+
+// The lines of lbl_score on the game-over screen.
+export function finalScoreLines(score) {
+  const lines = [String(score)];
+  if (score === 191)
+    lines.push('Congratulations!');
+  if (score === 101)
+    lines.push('Errou a', 'formiga');
+  if (score % 2 === 0)
+    lines.push('Errou a', 'mais fácil');
+  return lines;
+}
+
+// The rules, played out: what every click does, and what the screen then shows.
+export class Rules {
+  constructor() {
+    this.lvl = 0;
+    this.score = 0;
+    this.valor = 0;
+    this.ticked = new Set();
+    this.visible = new Set(kLayout.filter((c) => c.visible).map((c) => c.name));
+    this.captions = Object.fromEntries(kLayout.map((c) => [c.name, c.caption]));
+    this.ended = false;
+  }
+
+  // A click on a visible control (a box: a change of its tick).
+  click(name) {
+    if (this.ended || !this.visible.has(name))
+      return;
+    if (name === 'btn_sair') {
+      this.ended = true;
+    } else if (kButtons.includes(name)) {
+      // Levels 0 and 1 are answered by the buttons they show; later, none is shown.
+      if (this.lvl <= 1)
+        this.advance(name === kRightButton[this.lvl] ? kRewards[this.lvl] : 0);
+    } else if (kBoxes.includes(name)) {
+      this.toggle(name);
+    } else if (name === 'btnOk') {
+      const lvl = this.lvl;
+      if (lvl >= 2 && lvl <= 4) {
+        this.advance(this.valor === kTargets[lvl] ? kRewards[lvl] : 0);
+        if (lvl < 4)
+          this.valor = 0;
+      }
+    }
+  }
+
+  toggle(box) {
+    if (this.ticked.has(box)) {
+      this.ticked.delete(box);
+      this.valor -= kWeights[box];
+    } else {
+      this.ticked.add(box);
+      this.valor += kWeights[box];
+    }
+    this.captions.lbl_debug = String(this.valor);
+  }
+
+  advance(reward) {
+    this.score += reward;
+    this.lvl += 1;
+    const lvl = this.lvl;
+    this.captions.lbl_score = String(this.score);
+    for (const p of kPictureNames)
+      this.visible.delete(p);
+    this.visible.add(kLevelPicture[lvl]);
+    this.captions.lbl_problem = kQuestions[lvl];
+    if (lvl === 1) {
+      kButtons.forEach((b, i) => { this.captions[b] = kButtonCaptions[1][i]; });
+      this.visible.add('Button5');
+    }
+    if (lvl === 2) {
+      for (const b of kButtons)
+        this.visible.delete(b);
+      for (const b of [...kBoxes, 'btnOk'])
+        this.visible.add(b);
+    }
+    if (lvl === 3 || lvl === 4) {
+      // Clearing a ticked box is a change of its tick like any other.
+      for (const b of kBoxes)
+        if (this.ticked.has(b))
+          this.toggle(b);
+      kBoxes.forEach((b, i) => { this.captions[b] = kBoxCaptions[lvl][i]; });
+    }
+    if (lvl === 5)
+      this.captions.lbl_score = finalScoreLines(this.score).join('\n');
+  }
+
+  // What the page must show: every control's visibility and caption, the ticks.
+  screen() {
+    const controls = {};
+    for (const c of kLayout)
+      controls[c.name] = {visible: this.visible.has(c.name), caption: this.captions[c.name]};
+    for (const b of kBoxes)
+      controls[b].checked = this.ticked.has(b);
+    return {ended: this.ended, controls};
+  }
+
+  // The visible answer control under a point of the window, if any.
+  controlAt(x, y) {
+    for (const c of kLayout) {
+      if (!this.visible.has(c.name) || !c.name.match(/^(Button|CheckBox|btn)/))
+        continue;
+      const r = windowRect(c.name);
+      if (x >= r.left && x < r.left + r.width && y >= r.top && y < r.top + r.height)
+        return c.name;
+    }
+    return null;
+  }
+}

@@ -1,0 +1,134 @@
+// harness.mjs: Debian's Chromium driven by playwright-core, the game page in it, and what it shows.
+// SPDX-License-Identifier: GPL-2.0-or-later
+import {chromium} from 'playwright-core';
+import {windowRect} from './design.mjs';
+
+export const kChromium = process.env.CINCO_CHROMIUM || '/usr/bin/chromium';
+
+// Headless, as root, with the network closed: nothing but the page may talk.
+const kArgs = ['--no-sandbox', '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync',
+  '--disable-default-apps', '--disable-extensions', '--mute-audio', '--hide-scrollbars',
+  '--font-render-hinting=none'];
+
+// Chromium, in a fresh profile that playwright makes for each launch and removes.
+export function launch() {
+  return chromium.launch({executablePath: kChromium, args: kArgs, headless: true});
+}
+
+// Opens the game in a new page and waits for the front end to take input. Every
+// console message of level warning or error, failed request, HTTP error and
+// request that leaves the site is recorded in `problems`.
+export async function openPage(browser, site, {viewport = {width: 1024, height: 768},
+  hasTouch = false, isMobile = false, url = site, problems = [], wait = true} = {}) {
+  const context = await browser.newContext({viewport, hasTouch, isMobile, deviceScaleFactor: 1,
+    locale: 'pt-BR', serviceWorkers: 'block'});
+  const page = await context.newPage();
+  watch(page, site, problems);
+  await page.goto(url);
+  if (wait)
+    await ready(page);
+  return {page, context, problems};
+}
+
+export function watch(page, site, problems) {
+  const where = () => page.url().replace(site, '/');
+  page.on('console', (m) => {
+    if (m.type() === 'error' || m.type() === 'warning')
+      problems.push(`console ${m.type()} on ${where()}: ${m.text()}`);
+  });
+  page.on('pageerror', (e) => problems.push(`page error on ${where()}: ${e.message}`));
+  page.on('request', (r) => {
+    if (!r.url().startsWith(site) && !r.url().startsWith('data:'))
+      problems.push(`request outside the site: ${r.url()}`);
+  });
+  page.on('requestfailed', (r) => problems.push(`request failed: ${r.url()} ${r.failure()?.errorText}`));
+  page.on('response', (r) => {
+    if (r.status() >= 400)
+      problems.push(`HTTP ${r.status()}: ${r.url()}`);
+  });
+}
+
+export async function ready(page) {
+  await page.waitForSelector('#Form1[data-ready]', {state: 'attached', timeout: 10000});
+}
+
+// Where the window lies in the page, and its scale.
+export async function windowBox(page) {
+  const box = await page.locator('#Form1').boundingBox();
+  return {...box, scale: box.width / 715};
+}
+
+// Clicks (or taps) a point given in the window's own coordinates.
+export async function clickAt(page, x, y, {box, tap = false, clickCount = 1} = {}) {
+  const b = box ?? await windowBox(page);
+  // At 1:1 a pixel's own corner (the page hit-tests whole pixels); scaled, its middle.
+  const half = b.scale < 1 ? b.scale / 2 : 0;
+  const px = b.x + x * b.scale + half, py = b.y + y * b.scale + half;
+  if (tap)
+    await page.touchscreen.tap(px, py);
+  else
+    await page.mouse.click(px, py, {clickCount});
+}
+
+// Where a player clicks a control: a button in its middle, a check box on the
+// blank space at the right end of its area, away from the box and the text.
+export function playerPoint(name) {
+  const r = windowRect(name);
+  if (name.startsWith('CheckBox'))
+    return [r.left + r.width - 3, r.top + Math.floor(r.height / 2)];
+  return [r.left + Math.floor(r.width / 2), r.top + Math.floor(r.height / 2)];
+}
+
+export async function clickControl(page, name, options = {}) {
+  const [x, y] = playerPoint(name);
+  await clickAt(page, x, y, options);
+}
+
+// What the page shows: every control's visibility, caption and tick; the focus;
+// the screen reader's last announcement; whether the game has ended.
+export function readScreen(page) {
+  return page.evaluate(() => {
+    const controls = {};
+    for (const el of document.querySelectorAll('#Form1 .control')) {
+      const input = el.querySelector('input');
+      const silent = el.matches('.panel, .picture');
+      controls[el.id] = {
+        visible: el.checkVisibility(),
+        caption: silent ? '' : (el.querySelector('.caption') || el).textContent,
+      };
+      if (input)
+        controls[el.id].checked = input.checked;
+    }
+    const active = document.activeElement;
+    const picture = [...document.querySelectorAll('#Form1 .picture')].find((p) => p.checkVisibility());
+    const img = picture?.querySelector('img');
+    return {
+      ended: document.getElementById('stage').hidden && !document.getElementById('fim').hidden,
+      controls,
+      focus: active?.closest('.control, #Form1, #fim')?.id ?? null,
+      announced: document.getElementById('anuncio').textContent,
+      pictureShown: img ? img.complete && img.naturalWidth > 0 : false,
+    };
+  });
+}
+
+// The differences between what the page shows and what the rules expect, one a line.
+export function screenDiff(actual, expected) {
+  const out = [];
+  if (actual.ended !== expected.ended)
+    out.push(`ended: page ${actual.ended}, rules ${expected.ended}`);
+  if (expected.ended)
+    return out;
+  for (const [name, want] of Object.entries(expected.controls)) {
+    const got = actual.controls[name];
+    if (!got) {
+      out.push(`${name}: missing from the page`);
+      continue;
+    }
+    for (const key of Object.keys(want))
+      if (got[key] !== want[key])
+        out.push(`${name}.${key}: page ${JSON.stringify(got[key])}, rules ${JSON.stringify(want[key])}`);
+  }
+  return out;
+}

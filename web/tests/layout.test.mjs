@@ -1,0 +1,180 @@
+// layout.test.mjs: the window as the design lays it out: places, faces, colours, pictures, shape.
+// SPDX-License-Identifier: GPL-2.0-or-later
+import assert from 'node:assert/strict';
+import {kColours, kFonts, kLayout, kPictures, kWindow, windowRect} from './design.mjs';
+import {clickAt, windowBox} from './harness.mjs';
+import {Game} from './play.mjs';
+import {decodePng, pixel} from './pixels.mjs';
+
+// Every control's box relative to its parent, its kind, caption and visibility.
+function controlsOnPage(page) {
+  return page.evaluate(() => {
+    const out = {};
+    for (const el of document.querySelectorAll('#Form1 .control')) {
+      const parent = el.parentElement.closest('.control, #Form1');
+      const r = el.getBoundingClientRect(), p = parent.getBoundingClientRect();
+      out[el.id] = {
+        parent: parent.id, left: r.left - p.left, top: r.top - p.top, width: r.width,
+        height: r.height, tag: el.tagName.toLowerCase(), visible: el.checkVisibility(),
+        caption: el.matches('.panel, .picture') ? '' : (el.querySelector('.caption') || el).textContent,
+        fits: el.scrollWidth <= el.clientWidth && el.scrollHeight <= el.clientHeight,
+      };
+    }
+    return out;
+  });
+}
+
+const kTags = {Panel1: 'div', lbl: 'div', Label: 'div', img: 'div', Button: 'button', btn: 'button', CheckBox: 'label'};
+
+export const tests = {
+  async 'every control has its place, caption and visibility from the layout table'(t) {
+    const page = await t.open();
+    // The hidden controls are measured where they would appear.
+    const shown = await controlsOnPage(page);
+    await page.evaluate(() => document.querySelectorAll('#Form1 [hidden]').forEach((e) => { e.hidden = false; }));
+    const all = await controlsOnPage(page);
+    assert.deepEqual(Object.keys(all).sort(), kLayout.map((c) => c.name).sort());
+    const wrong = [];
+    for (const c of kLayout) {
+      const got = all[c.name];
+      const tag = kTags[Object.keys(kTags).find((k) => c.name.startsWith(k))];
+      const want = {parent: c.parent, left: c.left, top: c.top, tag, caption: c.caption,
+        visible: c.visible, fits: true};
+      if (c.width > 0)
+        want.width = c.width;
+      if (c.height > 0)
+        want.height = c.height;
+      for (const [key, value] of Object.entries(want)) {
+        const have = key === 'visible' ? shown[c.name].visible : got[key];
+        if (have !== value)
+          wrong.push(`${c.name}.${key}: page ${JSON.stringify(have)}, design ${JSON.stringify(value)}`);
+      }
+    }
+    assert.deepEqual(wrong, []);
+    // The question wraps within its width; its three lines stay above the panel.
+    assert.ok(all.lbl_problem.height > 2 * 24 && all.lbl_problem.height < 136 - 24,
+      `lbl_problem is ${all.lbl_problem.height} px high`);
+  },
+
+  async 'the window is 715 × 661 with 30 × 30 rounded corners, centred, at 1:1'(t) {
+    const page = await t.open({viewport: {width: 1024, height: 768}});
+    const box = await windowBox(page);
+    assert.deepEqual(box, {x: 154, y: 53, width: kWindow.width, height: kWindow.height, scale: 1});
+    const style = await page.evaluate(() => {
+      const s = getComputedStyle(document.getElementById('Form1'));
+      return {radius: s.borderRadius, transform: s.transform, background: s.backgroundColor};
+    });
+    assert.deepEqual(style, {radius: '15px', transform: 'none', background: 'rgb(227, 229, 234)'});
+    const shot = await decodePng(page, await page.screenshot({clip: {x: 154, y: 53, width: 715, height: 661}}));
+    const page0 = pixel(shot, 0, 0);
+    assert.notEqual(page0, kColours.face);
+    // Outside the corner ellipses the page shows; inside them, the window.
+    for (const [x, y] of [[0, 0], [2, 2], [712, 2], [714, 0], [0, 660], [2, 658], [712, 658], [714, 660]])
+      assert.equal(pixel(shot, x, y), page0, `corner pixel ${x},${y}`);
+    for (const [x, y] of [[15, 15], [6, 6], [15, 0], [0, 15], [357, 0], [714, 330], [699, 645], [708, 654]])
+      assert.equal(pixel(shot, x, y), kColours.face, `window pixel ${x},${y}`);
+  },
+
+  async 'faces: Tahoma, Times New Roman and Arial Narrow from the site, at the design sizes'(t) {
+    const page = await t.open();
+    const faces = await page.evaluate(async () => {
+      await document.fonts.ready;
+      const font = (id) => {
+        const s = getComputedStyle(document.getElementById(id));
+        return {family: s.fontFamily.replace(/"/g, ''), pixels: parseFloat(s.fontSize)};
+      };
+      const loaded = [...document.fonts].filter((f) => f.status === 'loaded').map((f) => f.family.replace(/"/g, ''));
+      return {
+        loaded: loaded.sort(),
+        controls: Object.fromEntries(['Button1', 'CheckBox1', 'btn_sair', 'lbl_problem', 'Label2', 'lbl_score',
+          'lbl_debug'].map((id) => [id, font(id)])),
+      };
+    });
+    assert.deepEqual(faces.loaded, ['Arial Narrow', 'Tahoma', 'Times New Roman']);
+    for (const [id, face] of Object.entries(faces.controls))
+      assert.deepEqual(face, kFonts[id] ?? kFonts.default, id);
+    const files = await page.evaluate(() => performance.getEntriesByType('resource')
+      .filter((e) => e.name.endsWith('.woff2')).map((e) => e.name.replace(/.*\//, '')).sort());
+    assert.deepEqual(files, ['LiberationSansNarrow-Regular.woff2', 'LiberationSerif-Regular.woff2', 'tahoma.woff2']);
+  },
+
+  async 'the theme colours every state of a button, the frames and the labels'(t) {
+    const page = await t.open();
+    const look = (id) => page.evaluate((id) => {
+      const s = getComputedStyle(document.getElementById(id));
+      const hex = (c) => '#' + c.match(/\d+/g).slice(0, 3).map((n) => Number(n).toString(16).padStart(2, '0')).join('').toUpperCase();
+      return {face: hex(s.backgroundColor), text: hex(s.color), frame: hex(s.borderTopColor)};
+    }, id);
+    const box = await windowBox(page);
+    const [x, y] = [windowRect('Button1').left + 30, windowRect('Button1').top + 20];
+    await page.mouse.move(0, 0);
+    assert.deepEqual(await look('Button1'), {face: kColours.button, text: kColours.buttonText, frame: kColours.frame}, 'normal');
+    await page.mouse.move(box.x + x, box.y + y);
+    assert.deepEqual(await look('Button1'), {face: kColours.hover, text: kColours.buttonTextLit, frame: kColours.frame}, 'under the pointer');
+    await page.mouse.down();
+    assert.deepEqual(await look('Button1'), {face: kColours.pressed, text: kColours.buttonTextLit, frame: kColours.frame}, 'pressed');
+    await page.mouse.move(0, 0);
+    await page.mouse.up();
+    await page.focus('#Button2');
+    assert.deepEqual(await look('Button2'), {face: kColours.focused, text: kColours.buttonTextLit, frame: kColours.frame}, 'focused');
+    await page.evaluate(() => { document.getElementById('Button4').disabled = true; });
+    assert.deepEqual(await look('Button4'), {face: kColours.disabled, text: '#626262', frame: kColours.frame}, 'disabled');
+    assert.equal((await look('lbl_problem')).text, kColours.text);
+    assert.equal((await look('Label2')).text, kColours.text);
+    assert.equal((await look('lbl_score')).text, kColours.score);
+    assert.equal((await look('Panel1')).face, kColours.face);
+    // A check box: white inside a frame of the control-frame colour, black text.
+    await page.evaluate(() => { document.getElementById('CheckBox1').hidden = false; });
+    const tick = await page.evaluate(() => {
+      const s = getComputedStyle(document.querySelector('#CheckBox1 input'));
+      return [s.backgroundColor, s.borderTopColor, getComputedStyle(document.getElementById('CheckBox1')).color];
+    });
+    assert.deepEqual(tick, ['rgb(255, 255, 255)', 'rgb(154, 160, 185)', 'rgb(0, 0, 0)']);
+    assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('btn_sair')).cursor), 'pointer');
+  },
+
+  async 'pictures: stretched to 401 × 377, the table proportional from the top-left'(t) {
+    const page = await t.open();
+    const pictures = await page.evaluate(async () => {
+      const out = {};
+      for (const el of document.querySelectorAll('#Form1 .picture')) {
+        el.hidden = false;
+        const img = el.querySelector('img');
+        await img.decode();
+        const r = img.getBoundingClientRect(), c = el.getBoundingClientRect();
+        out[el.id] = {image: [img.naturalWidth, img.naturalHeight], drawn: [r.width, r.height],
+          at: [r.left - c.left, r.top - c.top], alt: img.alt};
+        el.hidden = true;
+      }
+      return out;
+    });
+    for (const [name, want] of Object.entries(kPictures)) {
+      const got = pictures[name];
+      assert.deepEqual({image: got.image, drawn: got.drawn, at: got.at}, {...want, at: [0, 0]}, name);
+    }
+    // Each carries its Portuguese description.
+    assert.match(pictures.img_lv0.alt, /Linha 4: amarelo, laranja, azul; rosto triste/);
+    assert.match(pictures.img_lv1.alt, /Linha 1: banana, pera, laranja; contaminada/);
+    assert.match(pictures.img_lv2.alt, /Linha 2: pera, maçã, morango, uva; limpa/);
+    assert.match(pictures.img_lv3.alt, /Linha 6: C, B, H; destruído: SIM/);
+    assert.match(pictures.img_lv4.alt, /1ª com um ponto de interrogação: um rosto humano/);
+    assert.match(pictures.img_final.alt, /detetive.*lupa/);
+  },
+
+  async 'a check box ticks from anywhere on its area'(t) {
+    const page = await t.open();
+    const game = await new Game(page).start();
+    await game.click('Button1');
+    await game.click('Button1');
+    // Its box, its text, the blank between and its far right end.
+    for (const name of ['CheckBox1', 'CheckBox4']) {
+      const r = windowRect(name);
+      for (const dx of [6, 20, 60, r.width - 1]) {
+        await clickAt(page, r.left + dx, r.top + 8, {box: game.box});
+        game.rules.click(name);
+        game.steps.push(`${name} at +${dx}`);
+        await game.check();
+      }
+    }
+  },
+};

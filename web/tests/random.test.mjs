@@ -1,0 +1,112 @@
+// random.test.mjs: seeded random games by mouse, each event checked against the rules.
+// SPDX-License-Identifier: GPL-2.0-or-later
+//
+// CINCO_WEB_GAMES sets the number of games (200 unless told), CINCO_WEB_SEED the
+// first seed; a failed game names its seed, which replays it alone:
+//   CINCO_WEB_SEED=<seed> CINCO_WEB_GAMES=1 web/test random
+import {kLayout, windowRect} from './design.mjs';
+import {clickAt, ready} from './harness.mjs';
+import {Game} from './play.mjs';
+
+const kGames = Number(process.env.CINCO_WEB_GAMES || 200);
+const kFirstSeed = Number(process.env.CINCO_WEB_SEED || 20261215);
+const kAnswerControls = kLayout.map((c) => c.name).filter((n) => /^(Button\d|CheckBox\d|btnOk)$/.test(n));
+
+// mulberry32: a small seeded generator, the same in every Node.
+function generator(seed) {
+  let a = seed >>> 0;
+  return () => {
+    a = (a + 0x6D2B79F5) >>> 0;
+    let r = Math.imul(a ^ (a >>> 15), 1 | a);
+    r = (r + Math.imul(r ^ (r >>> 7), 61 | r)) ^ r;
+    return ((r ^ (r >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+// A button's rounded corners are not part of it on a page: points there are not played.
+function nearButtonCorner(x, y) {
+  return kLayout.some((c) => {
+    if (!/^(Button|btn)/.test(c.name))
+      return false;
+    const r = windowRect(c.name);
+    const dx = Math.min(x - r.left, r.left + r.width - 1 - x);
+    const dy = Math.min(y - r.top, r.top + r.height - 1 - y);
+    return dx >= 0 && dy >= 0 && dx < 3 && dy < 3;
+  });
+}
+
+async function playOne(page, seed) {
+  const random = generator(seed);
+  const pick = (list) => list[Math.floor(random() * list.length)];
+  const game = await new Game(page).start();
+  const rules = game.rules;
+  // A click at a point of the window: the rules take it as a click on whatever is there.
+  const clickPoint = async (x, y, clickCount = 1) => {
+    game.steps.push(`(${x},${y})${clickCount > 1 ? '×2' : ''}`);
+    await clickAt(page, x, y, {box: game.box, clickCount});
+    for (let i = 0; i < clickCount; ++i) {
+      const hit = rules.controlAt(x, y);
+      if (hit)
+        rules.click(hit);
+    }
+    await game.check();
+  };
+  const pointIn = (name) => {
+    const r = windowRect(name);
+    for (;;) {
+      const x = r.left + Math.floor(random() * r.width), y = r.top + Math.floor(random() * r.height);
+      if (!nearButtonCorner(x, y))
+        return [x, y];
+    }
+  };
+  let extra = 3;
+  for (let event = 0; event < 80 && !rules.ended && (rules.lvl < 5 || extra-- > 0); ++event) {
+    const visible = kAnswerControls.filter((n) => rules.visible.has(n));
+    const hidden = kAnswerControls.filter((n) => !rules.visible.has(n));
+    const roll = random();
+    if (roll < 0.25 && visible.includes('btnOk'))
+      await clickPoint(...pointIn('btnOk'));
+    else if (roll < 0.70)
+      await clickPoint(...pointIn(pick(visible)));
+    else if (roll < 0.85) {
+      let x, y;
+      do {
+        x = Math.floor(random() * 715);
+        y = Math.floor(random() * 661);
+      } while (nearButtonCorner(x, y) || rules.controlAt(x, y) === 'btn_sair');
+      await clickPoint(x, y);
+    } else if (roll < 0.93)
+      await clickPoint(...pointIn(pick(hidden)));
+    else if (roll < 0.99)
+      await clickPoint(...pointIn(pick(visible)), 2);
+    else
+      await game.click('btn_sair');
+  }
+  return rules;
+}
+
+export const tests = {
+  async [`${kGames} random games against the rules`](t) {
+    const page = await t.open();
+    const ends = {ended: 0, scores: new Set()};
+    for (let g = 0; g < kGames; ++g) {
+      const seed = kFirstSeed + g;
+      if (g > 0) {
+        await page.goto(t.site);
+        await ready(page);
+      }
+      try {
+        const rules = await playOne(page, seed);
+        if (rules.ended)
+          ends.ended++;
+        else
+          ends.scores.add(rules.score);
+      } catch (e) {
+        e.message = `game with seed ${seed} (replay: CINCO_WEB_SEED=${seed} CINCO_WEB_GAMES=1 web/test random):\n${e.message}`;
+        throw e;
+      }
+    }
+    t.note(`${kGames} games from seed ${kFirstSeed}: ${ends.ended} left by Sair, ` +
+      `${ends.scores.size} different final scores`);
+  },
+};

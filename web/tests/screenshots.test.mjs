@@ -1,0 +1,57 @@
+// screenshots.test.mjs: every level in the browser, saved and compared with the native window's.
+// SPDX-License-Identifier: GPL-2.0-or-later
+//
+// Saves web-level0..5.png into $CINCO_WEB_SCREENSHOTS (web/test: build-web/screenshots;
+// `web/test --screenshots` writes docs/screenshots) and reports the mean difference from
+// docs/screenshots/level0..5.png, taken by tools/screenshots from the Qt window.
+import assert from 'node:assert/strict';
+import {mkdirSync, readFileSync, writeFileSync} from 'node:fs';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+import {Game} from './play.mjs';
+import {decodePng, difference} from './pixels.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const kNative = path.resolve(here, '../../docs/screenshots');
+const kOut = process.env.CINCO_WEB_SCREENSHOTS || path.resolve(here, '../../build-web/screenshots');
+
+export const tests = {
+  async 'every level looks like the native window'(t) {
+    const page = await t.open({viewport: {width: 715, height: 661}});
+    await page.evaluate(() => document.fonts.ready);
+    const game = await new Game(page).start();
+    mkdirSync(kOut, {recursive: true});
+    const report = [];
+    const shot = async (level) => {
+      await page.mouse.move(0, 0); // no colour of the pointer in the picture
+      const png = await page.screenshot({clip: {x: 0, y: 0, width: 715, height: 661}});
+      writeFileSync(path.join(kOut, `web-level${level}.png`), png);
+      const web = await decodePng(page, png);
+      const native = await decodePng(page, readFileSync(path.join(kNative, `level${level}.png`)));
+      const d = difference(web, native);
+      report.push(`level ${level}: mean difference ${d.mean.toFixed(2)} of 255, ` +
+        `${(100 * d.changedShare).toFixed(1)} % of pixels clearly different`);
+      // The same picture, text and controls in the same places: far from a blank or shifted screen.
+      assert.ok(d.mean < 12 && d.changedShare < 0.08, report.at(-1));
+    };
+    // The game tools/screenshots plays: the winning one.
+    await shot(0);
+    await game.click('Button3');
+    await shot(1);
+    await game.click('Button2');
+    await game.click('CheckBox2');
+    await game.click('CheckBox5');
+    await shot(2);
+    await game.click('btnOk');
+    await game.click('CheckBox5');
+    await shot(3);
+    await game.click('btnOk');
+    await game.click('CheckBox1');
+    await shot(4);
+    await game.click('btnOk');
+    await shot(5);
+    for (const line of report)
+      t.note(line);
+    t.note(`screenshots in ${kOut}`);
+  },
+};

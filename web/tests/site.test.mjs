@@ -1,0 +1,67 @@
+// site.test.mjs: a static site: Portuguese, its title and icon, relative paths only, no network once
+// loaded, its credits and licences. SPDX-License-Identifier: GPL-2.0-or-later
+import assert from 'node:assert/strict';
+import {readScreen} from './harness.mjs';
+import {Game} from './play.mjs';
+
+export const tests = {
+  async 'the document: Portuguese, named after the game, with its icon'(t) {
+    const page = await t.open();
+    const head = await page.evaluate(() => ({
+      lang: document.documentElement.lang,
+      title: document.title,
+      icon: document.querySelector('link[rel=icon]').getAttribute('href'),
+    }));
+    assert.deepEqual(head, {lang: 'pt-BR', title: 'Cinco Pistas', icon: 'icon.png'});
+    const icon = await page.request.get(new URL(head.icon, page.url()).href);
+    assert.equal(icon.headers()['content-type'], 'image/png');
+    const png = await icon.body();
+    assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [64, 64]);
+  },
+
+  async 'every address in the pages is relative to the site folder'(t) {
+    const page = await t.open();
+    for (const file of ['index.html', 'credits.html']) {
+      await page.goto(new URL(file, t.site).href);
+      await page.waitForLoadState('networkidle');
+      const addresses = await page.evaluate(() => [...document.querySelectorAll('[src], [href], [data-src]')]
+        .map((e) => e.getAttribute('src') ?? e.getAttribute('href') ?? e.dataset.src));
+      const css = await page.evaluate(() => [...document.styleSheets].flatMap((s) => [...s.cssRules])
+        .map((r) => r.cssText).join('\n').match(/url\([^)]*\)/g) ?? []);
+      for (const a of [...addresses, ...css.filter((u) => !u.includes('data:'))])
+        assert.doesNotMatch(a, /^(\/|[a-z]+:)|url\(["']?(\/|[a-z]+:)/i, `${file}: ${a}`);
+    }
+  },
+
+  async 'once loaded the page plays to the end with the network gone'(t) {
+    const page = await t.open();
+    await page.waitForLoadState('load');
+    await page.context().setOffline(true);
+    const game = await new Game(page).start();
+    for (const name of ['Button1', 'Button5', 'CheckBox3', 'btnOk', 'CheckBox4', 'btnOk', 'btnOk']) {
+      await game.click(name);
+      assert.ok((await readScreen(page)).pictureShown, `the picture of level ${game.rules.lvl} is there`);
+    }
+  },
+
+  async 'the credits and every licence text are part of the site'(t) {
+    const page = await t.open();
+    await page.getByRole('link', {name: 'Créditos e licenças'}).first().click();
+    await page.waitForLoadState();
+    const text = await page.locator('body').innerText();
+    for (const words of ['GNU General Public License', 'Liberation', 'Tahoma', 'Fluent Emoji', 'Game Icons',
+      'CC BY 3.0'])
+      assert.ok(text.includes(words), `the credits name ${words}`);
+    const licences = await page.evaluate(() => [...document.querySelectorAll('a[href^="licenses/"]')]
+      .map((a) => a.href));
+    assert.equal(licences.length, 5);
+    assert.match(licences[0], /GPL-2.0-or-later\.txt$/);
+    for (const href of licences) {
+      const response = await page.request.get(href);
+      assert.equal(response.status(), 200, href);
+      assert.ok((await response.text()).length > 500, href);
+    }
+    await page.getByRole('link', {name: 'Voltar ao jogo'}).click();
+    await page.waitForSelector('#Form1[data-ready]', {state: 'attached'});
+  },
+};
