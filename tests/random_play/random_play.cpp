@@ -222,7 +222,7 @@ public:
 
     GameResult play() {
         GameResult result;
-        form_.QWidget::show();
+        form_.show();
         form_.activateWindow();
         if (!QTest::qWaitForWindowActive(&form_))
             return fail(result, QStringLiteral("the window did not become active"));

@@ -21,7 +21,7 @@ private slots:
 
 void AccessibilityTest::everyVisibleControlHasAName() {
     TForm1 form;
-    form.QWidget::show();
+    form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     // Through every screen: wrong answers are enough to move on.
     const char* const answers[] = {"Button1", "Button1", "btnOk", "btnOk", "btnOk", nullptr};

@@ -95,7 +95,7 @@ void FormTest::layout() {
     QFETCH(bool, visible);
 
     TForm1 form;
-    form.QWidget::show();
+    form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.size(), QSize(715, 661));
     QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
@@ -146,7 +146,7 @@ void FormTest::fonts() {
 
 void FormTest::tabOrder() {
     TForm1 form;
-    form.QWidget::show();
+    form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
 
@@ -233,7 +233,7 @@ void FormTest::playByMouse() {
     QFETCH(QString, scoreText);
 
     TForm1 form;
-    form.QWidget::show();
+    form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     for (const QString& name : clicks)
         click(form, qPrintable(name));
@@ -256,7 +256,7 @@ void FormTest::playByMouse() {
 
 void FormTest::playByKeyboard() {
     TForm1 form;
-    form.QWidget::show();
+    form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
 
