@@ -72,8 +72,18 @@ async function paintPairs() {
   const game = url + 'site/', plain = url + 'plain.html';
   const a = [], b = [], ratios = [], fcpA = [], fcpB = [];
   for (let i = -1; i < kPairs; ++i) { // one warm-up pair first
-    const ta = await firstPaint(game, ['img_lv0', 'lbl_problem', 'Label2', 'lbl_score']);
-    const tb = await firstPaint(plain, ['img_lv0']);
+    // Alternately A first and B first: the first of two loads may find a
+    // renderer process waiting, the second start one.
+    const loadA = () => firstPaint(game, ['img_lv0', 'lbl_problem', 'Label2', 'lbl_score']);
+    const loadB = () => firstPaint(plain, ['img_lv0']);
+    let ta, tb;
+    if (i % 2 === 0) {
+      ta = await loadA();
+      tb = await loadB();
+    } else {
+      tb = await loadB();
+      ta = await loadA();
+    }
     if (i < 0)
       continue;
     a.push(ta.screen), b.push(tb.screen), ratios.push(ta.screen / tb.screen);

@@ -79,6 +79,9 @@ if (import.meta.url === pathToFileURL(process.argv[1]).href) {
     console.error('usage: node server.mjs SITE_DIR [PORT] [PREFIX]');
     process.exit(2);
   }
+  // Ctrl+C stops it, also when started from a script that ignores the signal.
+  for (const signal of ['SIGINT', 'SIGTERM'])
+    process.on(signal, () => process.exit(0));
   serve(path.resolve(root), {port: Number(port), prefix}).then(
       ({url}) => console.log(`Cinco Pistas: ${url}  (Ctrl+C stops the server)`),
       (error) => {
