@@ -38,8 +38,9 @@ manual=usr/share/man/man6/cinco-pistas.6.gz
 copyright=usr/share/doc/cinco-pistas/copyright
 
 # Exactly these files: anything else would end up in the package too.
-if ! diff -u <(printf '%s\n' "$bin" "$desktop" "$metainfo" "$icon" "$manual" "$copyright" | sort) \
-             <(cd "$root" && find . ! -type d | sed 's|^\./||' | sort); then
+printf '%s\n' "$bin" "$desktop" "$metainfo" "$icon" "$manual" "$copyright" | sort >"$work/expected-files"
+(cd "$root" && find . ! -type d | sed 's|^\./||' | sort) >"$work/installed-files"
+if ! diff -u "$work/expected-files" "$work/installed-files"; then
     fail "installed files differ from the expected set (- expected, + installed)"
 fi
 

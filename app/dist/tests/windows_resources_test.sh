@@ -61,12 +61,14 @@ printf 'MAINICON ICON "%s"\n1 24 "%s"\n' "$work/reference.ico" \
 # Everything but the version block must match the reference, with nothing extra.
 awk '/^\/\* Type: version/ {skip = 1} !skip {print} skip && /^END$/ {skip = 0}' \
     "$work/resources.rc" | cat -s >"$work/without-version.rc"
-diff -u <(cat -s "$work/reference-resources.rc") "$work/without-version.rc" ||
+cat -s "$work/reference-resources.rc" >"$work/reference-squeezed.rc"
+diff -u "$work/reference-squeezed.rc" "$work/without-version.rc" ||
     fail "icon or manifest differ from the reference (- reference, + built)"
 
 commas=${version//./, }
-diff -u - <(awk '/^1 VERSIONINFO$/ {on = 1} on {print} on && /^END$/ {exit}' "$work/resources.rc") \
-    <<VERSION || fail "version block (- expected, + built)"
+awk '/^1 VERSIONINFO$/ {on = 1} on {print} on && /^END$/ {exit}' "$work/resources.rc" \
+    >"$work/version-block.rc"
+diff -u - "$work/version-block.rc" <<VERSION || fail "version block (- expected, + built)"
 1 VERSIONINFO
  FILEVERSION $commas
  PRODUCTVERSION $commas
