@@ -119,24 +119,6 @@ std::string element(const form::Control& c, const std::vector<PictureFile>& pict
     return {};
 }
 
-// Fits the game into a smaller window: 1:1 from the window's own size up, scaled
-// down below it; centred on whole pixels. It runs as the page is laid out (a
-// ResizeObserver), before the first paint, without forcing a layout of its own.
-std::string scaleScript() {
-    const std::string w = std::to_string(form::kWidth), h = std::to_string(form::kHeight);
-    return "<script>new ResizeObserver(function(){var r=document.documentElement,"
-           "w=r.clientWidth,h=r.clientHeight,s=Math.min(1,w/" +
-           w + ",h/" + h +
-           ");r.style.setProperty('--scale',s);"
-           "r.style.setProperty('--left',Math.max(0,Math.floor((w-" +
-           w +
-           "*s)/2))+'px');"
-           "r.style.setProperty('--top',Math.max(0,Math.floor((h-" +
-           h +
-           "*s)/2))+'px');"
-           "r.classList.toggle('scaled',s<1)}).observe(document.documentElement)</script>\n";
-}
-
 // Once the first screen is on (its faces loaded and its picture decoded, then
 // one frame): the other pictures, and the script with the game.
 std::string restScript() {
@@ -166,7 +148,7 @@ std::string indexPage(const std::vector<PictureFile>& pictures) {
     for (const FontFile& f : kFontFiles)
         html += "<link rel=\"preload\" href=\"fonts/" + std::string(f.file) +
                 ".woff2\" as=\"font\" type=\"font/woff2\" crossorigin>\n";
-    html += "<style>\n" + styleSheet() + "</style>\n" + scaleScript() + "</head>\n<body>\n";
+    html += "<style>\n" + styleSheet() + "</style>\n</head>\n<body>\n";
     html += "<div id=\"stage\">\n<div id=\"" + std::string(form::kName) +
             "\" tabindex=\"-1\" aria-label=\"Cinco Pistas\">\n" + children(form::kName, pictures) +
             "</div>\n</div>\n";

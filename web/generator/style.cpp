@@ -52,16 +52,27 @@ std::string styleSheet() {
            "color:#E3E5EA;font:16px \"" +
            std::string(form::font(form::FontRole::Default).family) +
            "\"}\n"
-           "[hidden]{display:none!important}\n"
-           "#stage{position:absolute;left:var(--left,0);top:var(--top,0);width:calc(" +
-           w + " * var(--scale,1));height:calc(" + h + " * var(--scale,1))}\n";
+           "[hidden]{display:none!important}\n";
+    // The game in the middle of the page, on whole pixels, at 1:1 from the window's
+    // own size up; below it, scaled down whole to fit (--s: the smaller of the two
+    // ratios of the page's size to the window's, tan(atan2(a, b)) being a / b).
+    // No script takes part, so none runs before the first paint.
+    const std::string free = "calc((100vw - " + w + " * var(--s,1)) / 2)",
+                      freeY = "calc((100vh - " + h + " * var(--s,1)) / 2)";
+    css += "#stage{position:absolute;width:" + w + ";height:" + h + ";left:max(0px," + free +
+           ");top:max(0px," + freeY + ");left:max(0px,round(down," + free +
+           ",1px));top:max(0px,round(down," + freeY + ",1px))}\n" +
+           "@media (max-width:" + std::to_string(form::kWidth - 1) +
+           ".98px),(max-height:" + std::to_string(form::kHeight - 1) +
+           ".98px){:root{--s:min(1,tan(atan2(100vw," + w + ")),tan(atan2(100vh," + h +
+           ")))}#stage{width:calc(" + w + " * var(--s));height:calc(" + h +
+           " * var(--s))}#Form1{transform:scale(var(--s))}}\n";
     css += "#Form1{position:relative;width:" + w + ";height:" + h +
            ";border-radius:" + px(form::kCornerDiameter / 2) +
            ";overflow:hidden;background:" + hex(t.face) + ";color:" + hex(t.windowText) + ";" +
            fontRule(form::FontRole::Default) +
            ";outline:none;touch-action:manipulation;-webkit-tap-highlight-color:transparent;"
-           "user-select:none;-webkit-user-select:none;transform-origin:0 0}\n"
-           ".scaled #Form1{transform:scale(var(--scale))}\n";
+           "user-select:none;-webkit-user-select:none;transform-origin:0 0}\n";
     // Controls; a label's text keeps its blanks and breaks where its caption does.
     css += ".control{position:absolute;box-sizing:border-box;margin:0;padding:0}\n"
            ".label{white-space:pre;line-height:normal;color:" +
