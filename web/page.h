@@ -19,8 +19,6 @@ public:
     Page(const Page&) = delete;
     Page& operator=(const Page&) = delete;
 
-    const Counters& counters() const { return game_.counters(); }
-
     // Wires every control to its handler and starts the game (FormShow).
     void start();
     // A control wired by start() was clicked, or a box's tick changed.

@@ -35,7 +35,8 @@ export const tests = {
 
   async 'once loaded the page plays to the end with the network gone'(t) {
     const page = await t.open();
-    await page.waitForLoadState('load');
+    // Loaded: the first screen, then everything it sends for afterwards.
+    await page.waitForLoadState('networkidle');
     await page.context().setOffline(true);
     const game = await new Game(page).start();
     for (const name of ['Button1', 'Button5', 'CheckBox3', 'btnOk', 'CheckBox4', 'btnOk', 'btnOk']) {
