@@ -18,6 +18,8 @@
 #include <cstring>
 #include <ctime>
 
+#include <sys/resource.h>
+
 namespace cinco::bench {
 
 std::int64_t monotonicNs() {
@@ -36,6 +38,13 @@ void reportCpuTime(const char* key) {
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     std::printf("%s=%lld\n", key,
                 static_cast<long long>(ts.tv_sec) * 1'000'000 + ts.tv_nsec / 1000);
+    std::fflush(stdout);
+}
+
+void reportPageFaults(const char* key) {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%s=%ld\n", key, usage.ru_minflt + usage.ru_majflt);
     std::fflush(stdout);
 }
 
@@ -76,6 +85,7 @@ protected:
                 syncDisplay();
                 report("first_frame_ns");
                 reportCpuTime("first_frame_cpu_us");
+                reportPageFaults("first_frame_faults");
                 then();
             });
             deleteLater();

@@ -19,9 +19,14 @@ void report(const char* key);
 // the work done, which the load of a shared machine disturbs less than the clock.
 void reportCpuTime(const char* key);
 
+// Prints "<key>=<page faults of the process so far>", flushed: every page a program
+// touches for the first time costs the kernel a fault, which its instructions omit.
+void reportPageFaults(const char* key);
+
 // Waits for the first paint of `window`. Once that frame has been flushed (and,
 // on X11, the server has answered a round trip, so it holds the pixels), reports
-// "first_frame_ns" and "first_frame_cpu_us" and calls `then` from the event loop.
+// "first_frame_ns", "first_frame_cpu_us" and "first_frame_faults", and calls
+// `then` from the event loop.
 void onFirstFrame(QWidget* window, std::function<void()> then);
 
 // Whether the program was asked to stay up after its first frame (--settle): the

@@ -33,8 +33,13 @@ void registerFonts() {
 
 QFont designFont(form::FontRole role) {
     const form::Font face = form::font(role);
-    QFont font(QString::fromLatin1(face.family.data(), qsizetype(face.family.size())));
+    // The window names its faces as the design does ("Times New Roman"); asking for the
+    // embedded face that stands in for it spares the font database a search that fails.
+    QFont font(
+        QFont::substitute(QString::fromLatin1(face.family.data(), qsizetype(face.family.size()))));
     font.setPixelSize(face.pixels);
+    // Every text of the game is in the face itself: no fallback faces to look up.
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 

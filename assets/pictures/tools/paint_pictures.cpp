@@ -7,6 +7,7 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -27,6 +28,57 @@ void save(const QImage& image, const QString& path, QImage::Format format) {
     writer.setQuality(0); // smallest file; PNG stays lossless
     if (!writer.write(image.convertToFormat(format)))
         fail(QStringLiteral("cannot write %1: %2").arg(path, writer.errorString()));
+    std::printf("wrote %s\n", qPrintable(QDir::cleanPath(path)));
+}
+
+// CRC-32 of PNG chunks (ISO 3309, as zlib computes it).
+quint32 crc32(const QByteArray& bytes) {
+    quint32 crc = 0xffffffffu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void appendBigEndian(QByteArray& out, quint32 value) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.append(char((value >> shift) & 0xffu));
+}
+
+void appendChunk(QByteArray& png, const char* type, const QByteArray& data) {
+    const QByteArray typed = QByteArray(type, 4) + data;
+    appendBigEndian(png, quint32(data.size()));
+    png.append(typed);
+    appendBigEndian(png, crc32(typed));
+}
+
+// A level picture as a PNG of 8-bit RGB rows with no filter. Qt's writer picks a
+// filter for every row; undoing them is a third of the game's work to decode a
+// picture, and for these drawings unfiltered rows compress as well or better.
+void savePicture(const QImage& picture, const QString& path) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    QByteArray rows;
+    const qsizetype rowBytes = qsizetype(rgb.width()) * 3;
+    rows.reserve((rowBytes + 1) * rgb.height());
+    for (int y = 0; y < rgb.height(); ++y) {
+        rows.append('\0'); // filter type None
+        rows.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), rowBytes);
+    }
+    QByteArray header;
+    appendBigEndian(header, quint32(rgb.width()));
+    appendBigEndian(header, quint32(rgb.height()));
+    header.append("\x08\x02\x00\x00\x00",
+                  5); // 8 bits, RGB, deflate, no filter method, not interlaced
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    appendChunk(png, "IHDR", header);
+    appendChunk(png, "IDAT", qCompress(rows, 9).mid(4)); // a zlib stream after Qt's length
+    appendChunk(png, "IEND", {});
+    QFile file(path);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size())
+        fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
     std::printf("wrote %s\n", qPrintable(QDir::cleanPath(path)));
 }
 
@@ -82,7 +134,7 @@ int main(int argc, char* argv[]) {
         const QImage& image = pictures.value(name);
         if (image.size() != QSize(pic.image.width, pic.image.height))
             fail(QStringLiteral("%1 came out at the wrong size").arg(name));
-        save(image, out.filePath(name + QStringLiteral(".png")), QImage::Format_RGB888);
+        savePicture(image, out.filePath(name + QStringLiteral(".png")));
     }
     save(paintIcon(art), cli.value(iconOpt), QImage::Format_ARGB32);
     save(paintContactSheet(pictures), cli.value(sheetOpt), QImage::Format_RGB888);
