@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "rect.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -47,18 +49,7 @@ enum class Fit {
     Proportional, // scaled down keeping its aspect ratio, from the top-left corner
 };
 
-struct Rect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-
-    constexpr int right() const { return left + width; }  // one past the last column
-    constexpr int bottom() const { return top + height; } // one past the last row
-    constexpr int centreX() const { return left + width / 2; }
-    constexpr int centreY() const { return top + height / 2; }
-    friend constexpr bool operator==(Rect, Rect) = default;
-};
+using Rect = cinco::Rect;
 
 struct Control {
     std::string_view name;

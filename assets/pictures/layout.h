@@ -3,21 +3,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "rect.h"
+
 #include <array>
 
 namespace cinco::layout {
 
-struct Box {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-
-    constexpr int right() const { return x + width; }   // one past the last column
-    constexpr int bottom() const { return y + height; } // one past the last row
-    constexpr int centreX() const { return x + width / 2; }
-    constexpr int centreY() const { return y + height / 2; }
-};
+// A box in a picture, in its pixels.
+using Box = cinco::Rect;
 
 // --- img_lv0 -----------------------------------------------------------------
 inline constexpr int kColourRowTop = 24;
@@ -80,7 +73,7 @@ inline constexpr Box kQuestionColumn{346, 0, 62, 0}; // "?"
 inline constexpr Box kRightPhotoColumn{412, 0, 270, 0};
 
 constexpr Box inPhotoRow(Box column, int row) {
-    return {column.x, kPhotoRowTop[row], column.width, kPhotoHeight};
+    return {column.left, kPhotoRowTop[row], column.width, kPhotoHeight};
 }
 
 } // namespace cinco::layout

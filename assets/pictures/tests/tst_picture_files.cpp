@@ -56,8 +56,8 @@ QRgb rgbAt(const QImage& image, int x, int y) {
 
 int countPixels(const QImage& image, L::Box box, const std::function<bool(QRgb)>& match) {
     int n = 0;
-    for (int y = std::max(0, box.y); y < std::min(image.height(), box.bottom()); ++y) {
-        for (int x = std::max(0, box.x); x < std::min(image.width(), box.right()); ++x)
+    for (int y = std::max(0, box.top); y < std::min(image.height(), box.bottom()); ++y) {
+        for (int x = std::max(0, box.left); x < std::min(image.width(), box.right()); ++x)
             n += match(image.pixel(x, y)) ? 1 : 0;
     }
     return n;

@@ -56,10 +56,10 @@ QImage paintColourRows() {
             const L::Box b = L::ellipseBox(row, column);
             p.setPen(QPen(rgb(C::kEllipseOutlineRgb), 1.5));
             p.setBrush(rgb(C::fillRgb(cases.ellipses[column])));
-            p.drawEllipse(QRectF(b.x + 0.75, b.y + 0.75, b.width - 1.5, b.height - 1.5));
+            p.drawEllipse(QRectF(b.left + 0.75, b.top + 0.75, b.width - 1.5, b.height - 1.5));
         }
         const L::Box f = L::faceBox(row);
-        const QRectF face(f.x, f.y, f.width, f.height);
+        const QRectF face(f.left, f.top, f.width, f.height);
         if (cases.face == C::Face::Smiling)
             paintSmilingFace(p, face);
         else

@@ -50,18 +50,18 @@ QImage paintPhotoPairs(Art& art) {
             break;
         }
         s.end();
-        p.drawImage(box.x, box.y, shot);
+        p.drawImage(box.left, box.top, shot);
         p.setPen(QPen(QColor(0x8C, 0x8C, 0x8C), 1));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(box.x + 0.5, box.y + 0.5, box.width - 1, box.height - 1));
+        p.drawRect(QRectF(box.left + 0.5, box.top + 0.5, box.width - 1, box.height - 1));
     };
     auto paintMark = [&](const QString& mark, const L::Box& box) {
         p.save();
         p.scale(widen, 1.0);
         p.setFont(font(kSans, 72, true));
         p.setPen(QColor(0x1E, 0x1E, 0x1E));
-        p.drawText(QRectF(box.x / widen, box.y, box.width / widen, box.height), Qt::AlignCenter,
-                   mark);
+        p.drawText(QRectF(box.left / widen, box.top, box.width / widen, box.height),
+                   Qt::AlignCenter, mark);
         p.restore();
     };
 
