@@ -105,19 +105,17 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 TForm1::~TForm1() = default;
 
 void TForm1::buildControls() {
-    for (const form::Control& c : form::kControls) {
-        QWidget* parent = c.parent == form::kName ? this : findChild<QWidget*>(qstr(c.parent));
-        QWidget* w = makeControl(c, parent);
-        if (auto* l = qobject_cast<AutoLabel*>(w))
-            l->setCaption(qstr(c.caption));
-        else if (auto* b = qobject_cast<QAbstractButton*>(w))
-            b->setText(qstr(c.caption));
-        w->setVisible(c.visible);
-    }
+    for (const form::Control& c : form::kControls)
+        makeControl(c, c.parent == form::kName ? this : findChild<QWidget*>(qstr(c.parent)));
     controls_.collect();
+    // Each control as the window first appears, set as the rules set it later.
+    for (const form::Control& c : form::kControls) {
+        controls_.setCaption(c.name, c.caption);
+        controls_.widget(c.name)->setVisible(c.visible);
+    }
 
     const auto bind = [this](auto*& field, const char* name) {
-        field = findChild<std::remove_reference_t<decltype(field)>>(QLatin1String(name));
+        field = qobject_cast<std::remove_reference_t<decltype(field)>>(controls_.widget(name));
     };
     bind(Panel1, "Panel1");
     bind(lbl_problem, "lbl_problem");
