@@ -90,20 +90,16 @@ std::string styleSheet() {
     css += ".button{background:" + hex(t.button) + ";color:" + hex(t.buttonText) +
            ";border:1px solid " + hex(t.frame) +
            ";border-radius:3px;padding:2px 6px;font:inherit;white-space:pre;cursor:default;"
-           "outline:none}\n"
-           ".button:focus{background:" +
-           hex(t.buttonFocused) + ";color:" + hex(t.buttonTextLit) +
-           "}\n"
-           ".button:hover{background:" +
-           hex(t.buttonHover) + ";color:" + hex(t.buttonTextLit) +
-           "}\n"
-           ".button:active{background:" +
-           hex(t.buttonPressed) + ";color:" + hex(t.buttonTextLit) +
-           "}\n"
-           ".button:disabled{background:" +
-           hex(t.buttonDisabled) + ";color:" + hex(t.buttonTextDisabled) +
-           "}\n"
-           "#btn_sair{cursor:pointer}\n";
+           "outline:none}\n";
+    const auto buttonState = [&css](const char* state, std::uint32_t face, std::uint32_t text) {
+        css += ".button:" + std::string(state) + "{background:" + hex(face) +
+               ";color:" + hex(text) + "}\n";
+    };
+    buttonState("focus", t.buttonFocused, t.buttonTextLit);
+    buttonState("hover", t.buttonHover, t.buttonTextLit);
+    buttonState("active", t.buttonPressed, t.buttonTextLit);
+    buttonState("disabled", t.buttonDisabled, t.buttonTextDisabled);
+    css += "#btn_sair{cursor:pointer}\n";
     // Check boxes take a click anywhere on their area.
     css += ".box{display:flex;align-items:center;gap:4px;white-space:pre;color:" + hex(t.text) +
            ";cursor:default}\n"
