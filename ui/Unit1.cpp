@@ -11,7 +11,9 @@
 #include "widgets/auto_label.h"
 #include "widgets/bevel_panel.h"
 #include "widgets/picture_box.h"
+#include "wiring.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -155,23 +157,19 @@ void TForm1::buildControls() {
 }
 
 void TForm1::wireControls() {
-    // A check box reports every change of its tick, the program's own included,
-    // as the rules expect.
-    const std::pair<QPushButton*, void (TForm1::*)()> buttons[] = {
-        {Button1, &TForm1::Button1Click},  {Button2, &TForm1::Button2Click},
-        {Button3, &TForm1::Button3Click},  {Button4, &TForm1::Button4Click},
-        {Button5, &TForm1::Button5Click},  {btnOk, &TForm1::btnOkClick},
-        {btn_sair, &TForm1::btn_sairClick}};
-    for (auto [b, handler] : buttons)
-        connect(b, &QPushButton::clicked, this, handler);
-    const std::pair<AreaCheckBox*, void (TForm1::*)()> boxes[] = {
-        {CheckBox1, &TForm1::CheckBox1Click},
-        {CheckBox2, &TForm1::CheckBox2Click},
-        {CheckBox3, &TForm1::CheckBox3Click},
-        {CheckBox4, &TForm1::CheckBox4Click},
-        {CheckBox5, &TForm1::CheckBox5Click}};
-    for (auto [box, handler] : boxes)
-        connect(box, &QCheckBox::toggled, this, handler);
+    // Each control calls its handler in the rules; a check box on every change of
+    // its tick, the program's own included, as the rules expect.
+    for (const cinco::Wire& wire : cinco::kWires) {
+        QWidget* control = controls_.widget(wire.control);
+        const auto call = [this, &wire] {
+            if (!cinco::dispatch(game_, wire))
+                btn_sairClick();
+        };
+        if (auto* box = qobject_cast<QCheckBox*>(control))
+            connect(box, &QCheckBox::toggled, this, call);
+        else
+            connect(qobject_cast<QAbstractButton*>(control), &QAbstractButton::clicked, this, call);
+    }
 }
 
 QRegion TForm1::roundedRegion(int width, int height) {

@@ -4,40 +4,13 @@
 
 #include "form.h"
 #include "page_js.h"
+#include "wiring.h"
 
 #include <array>
 
 namespace cinco::web {
 
 namespace {
-
-struct Wire {
-    const char* control;
-    void (Game::*gameHandler)(); // null: the page's own handler
-};
-
-// Each control and the handler its click (a box: every change of its tick) calls.
-constexpr std::array<Wire, 12> kWires{{
-    {"Button1", &Game::Button1Click},
-    {"Button2", &Game::Button2Click},
-    {"Button3", &Game::Button3Click},
-    {"Button4", &Game::Button4Click},
-    {"Button5", &Game::Button5Click},
-    {"CheckBox1", &Game::CheckBox1Click},
-    {"CheckBox2", &Game::CheckBox2Click},
-    {"CheckBox3", &Game::CheckBox3Click},
-    {"CheckBox4", &Game::CheckBox4Click},
-    {"CheckBox5", &Game::CheckBox5Click},
-    {"btnOk", &Game::btnOkClick},
-    {"btn_sair", nullptr},
-}};
-
-const Wire* wireOf(std::string_view control) {
-    for (const Wire& w : kWires)
-        if (w.control == control)
-            return &w;
-    return nullptr;
-}
 
 // The score as a sentence: its lines (the verdict) become sentences of their own.
 std::string scoreAnnouncement(std::string_view caption) {
@@ -56,7 +29,7 @@ Page::Page() : game_(*this) {
 
 void Page::start() {
     for (std::size_t i = 0; i < kWires.size(); ++i)
-        page_listen(kWires[i].control, static_cast<int>(i));
+        page_listen(std::string(kWires[i].control).c_str(), static_cast<int>(i));
     game_.FormShow();
     page_ready();
 }
@@ -64,10 +37,7 @@ void Page::start() {
 void Page::press(int wire) {
     if (ended_ || wire < 0 || wire >= static_cast<int>(kWires.size()))
         return;
-    const Wire& w = kWires[static_cast<std::size_t>(wire)];
-    if (w.gameHandler)
-        (game_.*w.gameHandler)();
-    else
+    if (!dispatch(game_, kWires[static_cast<std::size_t>(wire)]))
         btn_sairClick();
 }
 
@@ -108,8 +78,8 @@ void Page::rehearse() {
 void Page::tick(std::string_view box) {
     const std::string name(box);
     page_set_checked(name.c_str(), 1);
-    if (const Wire* w = wireOf(box); w && w->gameHandler)
-        (playing_->*w->gameHandler)();
+    if (const Wire* w = findWire(box))
+        dispatch(*playing_, *w);
 }
 
 void Page::btn_sairClick() {
@@ -151,8 +121,8 @@ void Page::clearCheck(std::string_view control) {
         return;
     page_set_checked(name.c_str(), 0);
     // A page reports no change made by a script: the box's handler is called here.
-    if (const Wire* w = wireOf(control); w && w->gameHandler)
-        (playing_->*w->gameHandler)();
+    if (const Wire* w = findWire(control))
+        dispatch(*playing_, *w);
 }
 
 } // namespace cinco::web

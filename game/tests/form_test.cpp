@@ -1,6 +1,7 @@
 // form_test.cpp: the window's description answers as the layout was drawn.
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "form.h"
+#include "wiring.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,19 @@ TEST(FormDescription, ColoursAreWrittenAsCss) {
     EXPECT_EQ(hex(kCyanNight.face), "#E3E5EA");
     EXPECT_EQ(hex(kCyanNight.score), "#008080");
     EXPECT_EQ(hex(0x000000), "#000000");
+}
+
+TEST(FormDescription, EveryButtonAndBoxIsWiredOnceAndNothingElse) {
+    std::set<std::string_view> clickable;
+    for (const Control& c : kControls)
+        if (c.kind == Kind::Button || c.kind == Kind::CheckBox)
+            clickable.insert(c.name);
+    std::set<std::string_view> wired;
+    for (const Wire& w : kWires)
+        EXPECT_TRUE(wired.insert(w.control).second) << w.control;
+    EXPECT_EQ(wired, clickable);
+    EXPECT_EQ(findWire("btn_sair")->handler, nullptr);
+    EXPECT_EQ(findWire("lbl_score"), nullptr);
 }
 
 } // namespace
