@@ -36,10 +36,14 @@ double screenWiden(const Picture& pic) {
     return sy / sx;
 }
 
-QImage blankPicture(const Picture& pic) {
-    QImage image(pic.image.width, pic.image.height, QImage::Format_RGB32);
+QImage blankPicture(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     return image;
+}
+
+void inPictureUnits(QPainter& p, const Picture& pic, QSize size) {
+    p.scale(double(size.width()) / pic.image.width, double(size.height()) / pic.image.height);
 }
 
 QFont font(const QString& family, int pixels, bool bold) {

@@ -31,8 +31,12 @@ const Picture& picture(const char* name);
 // looks right once the window stretches the picture to its control.
 double screenWiden(const Picture& pic);
 
-// A white picture of the picture's own size.
-QImage blankPicture(const Picture& pic);
+// A white picture `size` pixels large: the picture's own size, or a rendition's.
+QImage blankPicture(QSize size);
+
+// Scales the painter so that its coordinates are the picture's own pixels on an
+// image of any size: each painter draws in those, at every size it paints.
+void inPictureUnits(QPainter& p, const Picture& pic, QSize size);
 
 QFont font(const QString& family, int pixels, bool bold = false);
 

@@ -46,10 +46,11 @@ void paintFrowningFace(QPainter& p, const QRectF& box) {
 
 } // namespace
 
-QImage paintColourRows() {
-    QImage image = blankPicture(picture("img_lv0"));
+QImage paintColourRows(QSize size) {
+    QImage image = blankPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    inPictureUnits(p, picture("img_lv0"), size);
     for (int row = 0; row < int(C::kColourRows.size()); ++row) {
         const C::ColourRow& cases = C::kColourRows[row];
         for (int column = 0; column < 3; ++column) {

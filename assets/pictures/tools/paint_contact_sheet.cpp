@@ -1,5 +1,5 @@
-// paint_contact_sheet.cpp: docs/pictures.png, the six pictures as the window shows them.
-// SPDX-License-Identifier: GPL-2.0-or-later
+// paint_contact_sheet.cpp: docs/pictures.png and its sibling at density 2, the six pictures as the
+// window shows them. SPDX-License-Identifier: GPL-2.0-or-later
 #include "paint.h"
 #include "painters.h"
 
@@ -7,12 +7,14 @@
 
 namespace cinco::paint {
 
-QImage paintContactSheet(const QHash<QString, QImage>& pictures) {
+QImage paintContactSheet(const QHash<QString, QImage>& renditions, int density) {
     const int pad = 24, label = 30, cellW = 491, cellH = 377;
-    QImage sheet(3 * (cellW + pad) + pad, 2 * (cellH + label + pad) + pad, QImage::Format_RGB32);
+    const QSize size(3 * (cellW + pad) + pad, 2 * (cellH + label + pad) + pad);
+    QImage sheet(size * density, QImage::Format_RGB32);
     sheet.fill(QColor(0x3A, 0x40, 0x48));
     QPainter p(&sheet);
     p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(density, density);
     p.setFont(font(kSans, 15, true));
     for (int i = 0; i < int(kPictures.size()); ++i) {
         const Picture& pic = kPictures[i];
@@ -32,9 +34,11 @@ QImage paintContactSheet(const QHash<QString, QImage>& pictures) {
                        .arg(pic.control.height));
         const QRect control(x, y + label, pic.control.width, pic.control.height);
         p.fillRect(control, QColor(0x52, 0x5A, 0x64));
-        p.drawImage(QPoint(control.x(), control.y()),
-                    pictures.value(name).scaled(shown.width, shown.height, Qt::IgnoreAspectRatio,
-                                                Qt::SmoothTransformation));
+        // The rendition is drawn pixel for pixel, as the window draws it.
+        p.save();
+        p.resetTransform();
+        p.drawImage(control.topLeft() * density, renditions.value(name));
+        p.restore();
     }
     return sheet;
 }

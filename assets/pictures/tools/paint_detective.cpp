@@ -7,11 +7,12 @@
 
 namespace cinco::paint {
 
-QImage paintDetective(Art& art) {
+QImage paintDetective(QSize size, Art& art) {
     const Picture& pic = picture("img_final");
-    QImage image = blankPicture(pic);
+    QImage image = blankPicture(size);
     const double widen = screenWiden(pic);
     QPainter p(&image);
+    inPictureUnits(p, pic, size);
     p.scale(widen, 1.0);
     const double w = pic.image.width / widen, h = pic.image.height;
     drawArt(p, art(QStringLiteral("sherlock-holmes")),

@@ -13,17 +13,19 @@ namespace cinco::paint {
 namespace C = cinco::cases;
 namespace L = cinco::layout;
 
-QImage paintInsectTable() {
-    QImage image = blankPicture(picture("img_lv3"));
+QImage paintInsectTable(QSize size) {
+    const Picture& pic = picture("img_lv3");
+    QImage image = blankPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
+    inPictureUnits(p, pic, size);
 
     // Faint cell borders along the bottom edge, where the sheet was cut.
     const QColor faint(0xDD, 0xDD, 0xDD);
-    const int bottom = image.height() - 1;
+    const int bottom = pic.image.height - 1;
     p.setPen(QPen(faint, 1));
-    p.drawLine(0, bottom, image.width() - 1, bottom);
+    p.drawLine(0, bottom, pic.image.width - 1, bottom);
     for (int x : {92, 189, 286, 382, 478})
         p.drawLine(x, bottom - 6, x, bottom);
 

@@ -65,13 +65,14 @@ void paintArrow(QPainter& p, double left, double right, double y) {
 }
 
 template <std::size_t N>
-QImage paintMixtures(const char* name, const std::array<C::Mixture<N>, 5>& rows,
+QImage paintMixtures(const char* name, QSize size, const std::array<C::Mixture<N>, 5>& rows,
                      const L::MixtureLayout& layout, Art& art) {
     const Picture& pic = picture(name);
-    QImage image = blankPicture(pic);
+    QImage image = blankPicture(size);
     const double widen = screenWiden(pic);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    inPictureUnits(p, pic, size);
 
     // Thin rules between the rows help the eye along a row.
     p.setPen(QPen(QColor(0xE8, 0xE8, 0xE8), 2));
@@ -100,12 +101,12 @@ QImage paintMixtures(const char* name, const std::array<C::Mixture<N>, 5>& rows,
 
 } // namespace
 
-QImage paintThreeFruitMixtures(Art& art) {
-    return paintMixtures("img_lv1", C::kThreeFruitRows, L::kThreeFruitLayout, art);
+QImage paintThreeFruitMixtures(QSize size, Art& art) {
+    return paintMixtures("img_lv1", size, C::kThreeFruitRows, L::kThreeFruitLayout, art);
 }
 
-QImage paintFourFruitMixtures(Art& art) {
-    return paintMixtures("img_lv2", C::kFourFruitRows, L::kFourFruitLayout, art);
+QImage paintFourFruitMixtures(QSize size, Art& art) {
+    return paintMixtures("img_lv2", size, C::kFourFruitRows, L::kFourFruitLayout, art);
 }
 
 } // namespace cinco::paint

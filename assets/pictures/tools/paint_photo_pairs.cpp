@@ -8,25 +8,35 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace cinco::paint {
 
 namespace C = cinco::cases;
 namespace L = cinco::layout;
 
-QImage paintPhotoPairs(Art& art) {
+QImage paintPhotoPairs(QSize size, Art& art) {
     const Picture& pic = picture("img_lv4");
-    QImage image = blankPicture(pic);
+    QImage image = blankPicture(size);
     const double widen = screenWiden(pic);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
+    inPictureUnits(p, pic, size);
 
     auto paintPhoto = [&](C::Photo photo, const L::Box& box) {
-        QImage shot(box.width, box.height, QImage::Format_RGB32);
+        // Each photograph is painted on its own, straight in the image's pixels.
+        const QRectF mapped =
+            p.transform().mapRect(QRectF(box.left, box.top, box.width, box.height));
+        const QPoint topLeft(int(std::lround(mapped.left())), int(std::lround(mapped.top())));
+        const QSize device(int(std::lround(mapped.right())) - topLeft.x(),
+                           int(std::lround(mapped.bottom())) - topLeft.y());
+        QImage shot(device, QImage::Format_RGB32);
         shot.fill(Qt::white);
         QPainter s(&shot);
         s.setRenderHint(QPainter::Antialiasing);
         s.setRenderHint(QPainter::TextAntialiasing);
+        s.scale(double(device.width()) / box.width, double(device.height()) / box.height);
         s.scale(widen, 1.0);
         const QSizeF size(box.width / widen, box.height);
         switch (photo) {
@@ -50,7 +60,10 @@ QImage paintPhotoPairs(Art& art) {
             break;
         }
         s.end();
-        p.drawImage(box.left, box.top, shot);
+        p.save();
+        p.resetTransform();
+        p.drawImage(topLeft, shot);
+        p.restore();
         p.setPen(QPen(QColor(0x8C, 0x8C, 0x8C), 1));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(box.left + 0.5, box.top + 0.5, box.width - 1, box.height - 1));

@@ -4,6 +4,7 @@
 #include "paint.h"
 #include "painters.h"
 #include "pictures.h"
+#include "renditions.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -82,6 +83,32 @@ void savePicture(const QImage& picture, const QString& path) {
     std::printf("wrote %s\n", qPrintable(QDir::cleanPath(path)));
 }
 
+// The picture bound to `name`, painted `size` pixels large.
+QImage paintPicture(const QString& name, QSize size, Art& art) {
+    if (name == QLatin1StringView("img_lv0"))
+        return paintColourRows(size);
+    if (name == QLatin1StringView("img_lv1"))
+        return paintThreeFruitMixtures(size, art);
+    if (name == QLatin1StringView("img_lv2"))
+        return paintFourFruitMixtures(size, art);
+    if (name == QLatin1StringView("img_lv3"))
+        return paintInsectTable(size);
+    if (name == QLatin1StringView("img_lv4"))
+        return paintPhotoPairs(size, art);
+    if (name == QLatin1StringView("img_final"))
+        return paintDetective(size, art);
+    fail(QStringLiteral("no painter for %1").arg(name));
+}
+
+// "docs/pictures.png" at density 2: "docs/pictures@2x.png".
+QString atDensity(const QString& path, int density) {
+    if (density == 1)
+        return path;
+    QString dense = path;
+    dense.insert(path.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(density));
+    return dense;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -119,24 +146,29 @@ int main(int argc, char* argv[]) {
             fail(QStringLiteral("cannot load font %1").arg(path));
     }
 
+    // Each picture at its own size, then at its size on screen at every density,
+    // painted afresh each time by the same painter.
     Art art(cli.value(artOpt));
-    QHash<QString, QImage> pictures;
-    pictures.insert(QStringLiteral("img_lv0"), paintColourRows());
-    pictures.insert(QStringLiteral("img_lv1"), paintThreeFruitMixtures(art));
-    pictures.insert(QStringLiteral("img_lv2"), paintFourFruitMixtures(art));
-    pictures.insert(QStringLiteral("img_lv3"), paintInsectTable());
-    pictures.insert(QStringLiteral("img_lv4"), paintPhotoPairs(art));
-    pictures.insert(QStringLiteral("img_final"), paintDetective(art));
-
     const QDir out(cli.value(picturesOpt));
+    QHash<int, QHash<QString, QImage>> renditions; // by density, then control name
     for (const Picture& pic : kPictures) {
         const QString name = QLatin1StringView(pic.controlName);
-        const QImage& image = pictures.value(name);
-        if (image.size() != QSize(pic.image.width, pic.image.height))
-            fail(QStringLiteral("%1 came out at the wrong size").arg(name));
-        savePicture(image, out.filePath(name + QStringLiteral(".png")));
+        const QSize own(pic.image.width, pic.image.height);
+        savePicture(paintPicture(name, own, art), out.filePath(name + QStringLiteral(".png")));
+        for (const int density : kRenditionDensities) {
+            const PicSize rendition = renditionSize(shownSize(pic), density);
+            const QSize size(rendition.width, rendition.height);
+            const QImage image = paintPicture(name, size, art);
+            if (image.size() != size)
+                fail(QStringLiteral("%1 came out at the wrong size").arg(name));
+            savePicture(image, out.filePath(QString::fromStdString(
+                                   renditionFileName(pic.controlName, density))));
+            renditions[density].insert(name, image);
+        }
     }
     save(paintIcon(art), cli.value(iconOpt), QImage::Format_ARGB32);
-    save(paintContactSheet(pictures), cli.value(sheetOpt), QImage::Format_RGB888);
+    for (const int density : kRenditionDensities)
+        save(paintContactSheet(renditions.value(density), density),
+             atDensity(cli.value(sheetOpt), density), QImage::Format_RGB888);
     return 0;
 }

@@ -10,14 +10,17 @@ namespace cinco::paint {
 
 class Art;
 
-QImage paintColourRows();                 // img_lv0: paint_colour_rows.cpp
-QImage paintThreeFruitMixtures(Art& art); // img_lv1: paint_mixtures.cpp
-QImage paintFourFruitMixtures(Art& art);  // img_lv2: paint_mixtures.cpp
-QImage paintInsectTable();                // img_lv3: paint_insect_table.cpp
-QImage paintPhotoPairs(Art& art);         // img_lv4: paint_photo_pairs.cpp, photo_*.cpp
-QImage paintDetective(Art& art);          // img_final: paint_detective.cpp
-QImage paintIcon(Art& art);               // the application icon: paint_icon.cpp
-// docs/pictures.png, from the six pictures by control name: paint_contact_sheet.cpp
-QImage paintContactSheet(const QHash<QString, QImage>& pictures);
+// Each picture painter paints `size` pixels: the picture's own size for the
+// original, its size on screen at some density for a rendition.
+QImage paintColourRows(QSize size);                   // img_lv0: paint_colour_rows.cpp
+QImage paintThreeFruitMixtures(QSize size, Art& art); // img_lv1: paint_mixtures.cpp
+QImage paintFourFruitMixtures(QSize size, Art& art);  // img_lv2: paint_mixtures.cpp
+QImage paintInsectTable(QSize size);                  // img_lv3: paint_insect_table.cpp
+QImage paintPhotoPairs(QSize size, Art& art);         // img_lv4: paint_photo_pairs.cpp, photo_*.cpp
+QImage paintDetective(QSize size, Art& art);          // img_final: paint_detective.cpp
+QImage paintIcon(Art& art);                           // the application icon: paint_icon.cpp
+// docs/pictures.png (density 1) and its sibling at density 2, from the renditions
+// of the six pictures at that density, by control name: paint_contact_sheet.cpp
+QImage paintContactSheet(const QHash<QString, QImage>& renditions, int density);
 
 } // namespace cinco::paint
