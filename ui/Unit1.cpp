@@ -39,9 +39,10 @@ PictureBox* picture(QWidget* parent, const char* name, QRect geometry, cinco::Fi
     const QString control = QString::fromLatin1(name);
     // Only the first puzzle's picture is on the first frame: it is decoded as the
     // window is built, the others in idle time after that frame.
-    const bool onFirstFrame = cinco::findPicture(control) == &cinco::kPictures.front();
-    p->setImageFile(cinco::picturePath(control),
-                    onFirstFrame ? PictureBox::Loading::Now : PictureBox::Loading::WhenIdle);
+    const cinco::Picture* bound = cinco::findPicture(control);
+    Q_ASSERT(bound);
+    p->setPicture(*bound, bound == &cinco::kPictures.front() ? PictureBox::Loading::Now
+                                                             : PictureBox::Loading::WhenIdle);
     p->setAccessibleName(cinco::pictureName(control));
     p->setAccessibleDescription(cinco::pictureDescription(control));
     return p;

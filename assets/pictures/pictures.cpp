@@ -13,6 +13,13 @@ QString picturePath(QStringView controlName) {
     return path;
 }
 
+QString renditionPath(QStringView controlName, int density) {
+    QString path = QStringLiteral(":/pictures/");
+    path += controlName;
+    path += QStringLiteral("@%1x.png").arg(density);
+    return path;
+}
+
 const Picture* findPicture(QStringView controlName) {
     for (const Picture& picture : kPictures) {
         if (controlName == QLatin1StringView(picture.controlName))

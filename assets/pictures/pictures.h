@@ -33,8 +33,12 @@ inline constexpr std::array<Picture, 6> kPictures{{
     {"img_final", {550, 453}, {401, 377}, Fit::Stretch},
 }};
 
-// Resource path of a control's picture: ":/pictures/<controlName>.png".
+// Resource path of a control's picture at its own size: ":/pictures/<controlName>.png".
+// Only the tests carry these (cinco_picture_originals); the game carries the renditions.
 QString picturePath(QStringView controlName);
+
+// Resource path of a rendition (renditions.h): ":/pictures/<controlName>@<density>x.png".
+QString renditionPath(QStringView controlName, int density);
 
 // The picture bound to a control, or nullptr for a name that has none.
 const Picture* findPicture(QStringView controlName);

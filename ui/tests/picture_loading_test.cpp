@@ -2,11 +2,13 @@
 // level, whole and sharp at the screen's density. SPDX-License-Identifier: GPL-2.0-or-later
 #include "Unit1.h"
 #include "pictures.h"
+#include "renditions.h"
 #include "widgets/picture_box.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QImageReader>
 #include <QProcess>
 #include <QTest>
 
@@ -19,12 +21,19 @@ using cinco::PictureBox;
 // Sanitizer builds are slow: wait generously; nothing here is timed.
 constexpr int kWaitMs = 60'000;
 
-// What a control must show: its file, scaled straight to the picture's place in
-// device pixels.
+// What a control must show: the rendition for the screen's density, as it is
+// when it has the size of the picture's place in device pixels, else scaled
+// straight to that size.
 QImage expected(const QString& file, QSize device) {
-    return QImage(file)
-        .scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_RGB32);
+    QImage image = QImage(file).convertToFormat(QImage::Format_RGB32);
+    if (image.size() != device)
+        image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+QString renditionFor(const QString& name, qreal dpr) {
+    return cinco::renditionPath(name, cinco::renditionDensity(dpr));
 }
 
 // What a control draws, in device pixels: painting it as a frame would.
@@ -43,9 +52,18 @@ void verifyShowsItsPicture(PictureBox* box) {
     QVERIFY(picture);
     const cinco::PicSize shown = cinco::shownSize(*picture);
     QCOMPARE(box->pictureRect(), QRect(0, 0, shown.width, shown.height));
-    const QSize device = deviceSize({shown.width, shown.height}, box->devicePixelRatioF());
-    QVERIFY2(drawn(box) == expected(cinco::picturePath(box->objectName()), device),
-             qPrintable(box->objectName() + QStringLiteral(" is not drawn from its picture")));
+    const qreal dpr = box->devicePixelRatioF();
+    const QSize device = deviceSize({shown.width, shown.height}, dpr);
+    const QString file = renditionFor(box->objectName(), dpr);
+    const QImage image = drawn(box);
+    QCOMPARE(box->renditionFile(), file);
+    // At the densities the renditions are painted for, nothing is scaled.
+    const bool painted = dpr == 1.0 || dpr == 2.0;
+    QCOMPARE(box->isDrawnUnscaled(), painted);
+    if (painted)
+        QCOMPARE(QImageReader(file).size(), device);
+    QVERIFY2(image == expected(file, device),
+             qPrintable(box->objectName() + QStringLiteral(" is not drawn from ") + file));
 }
 
 template <typename W = QWidget> W* find(TForm1& form, const char* name) {
@@ -86,7 +104,8 @@ bool showFirstFrame(TForm1& form) {
     return firstPicture.count > 0;
 }
 
-const char kScaleFactorTwo[] = "2";
+// Set in the runs of the whole test at another density.
+const char kChildFactor[] = "CINCO_TEST_SCALE_FACTOR";
 
 } // namespace
 
@@ -99,8 +118,9 @@ private slots:
     void aPlayerFasterThanTheLoadingSeesEveryPicture_data();
     void aPlayerFasterThanTheLoadingSeesEveryPicture();
     void windowGoneWhileItsPicturesWait();
-    void newSizeIsScaledFromTheOriginal();
-    void everythingAgainAtScaleFactorTwo();
+    void newSizeIsScaledFromTheRendition();
+    void everythingAgainAtOtherDensities_data();
+    void everythingAgainAtOtherDensities();
 };
 
 void PictureLoadingTest::onlyTheFirstPictureIsDecodedBeforeTheFirstFrame() {
@@ -173,35 +193,49 @@ void PictureLoadingTest::windowGoneWhileItsPicturesWait() {
     QCoreApplication::processEvents();
 }
 
-void PictureLoadingTest::newSizeIsScaledFromTheOriginal() {
-    const QString file = cinco::picturePath(u"img_lv2");
+void PictureLoadingTest::newSizeIsScaledFromTheRendition() {
     PictureBox box(cinco::Fit::Stretch);
     box.setObjectName(QStringLiteral("img_lv2"));
     box.resize(120, 90);
-    box.setImageFile(file, PictureBox::Loading::WhenIdle);
+    box.setPicture(*cinco::findPicture(u"img_lv2"), PictureBox::Loading::WhenIdle);
     QVERIFY(!box.isImageReady()); // nothing paints it, nothing starts its loading
     const qreal dpr = box.devicePixelRatioF();
+    const QString file = renditionFor(QStringLiteral("img_lv2"), dpr);
     QCOMPARE(drawn(&box), expected(file, deviceSize({120, 90}, dpr)));
+    QCOMPARE(box.renditionFile(), file);
+    QVERIFY(!box.isDrawnUnscaled());
     for (const QSize size : {QSize(401, 377), QSize(50, 200)}) {
         box.resize(size);
         QVERIFY(!box.isImageReady());
         QCOMPARE(box.pictureRect(), QRect(QPoint(0, 0), size));
         QVERIFY(drawn(&box) == expected(file, deviceSize(size, dpr)));
         QVERIFY(box.isImageReady());
+        QCOMPARE(box.isDrawnUnscaled(), size == QSize(401, 377) && (dpr == 1.0 || dpr == 2.0));
     }
 }
 
-void PictureLoadingTest::everythingAgainAtScaleFactorTwo() {
-    if (qgetenv("QT_SCALE_FACTOR") == kScaleFactorTwo) {
-        // This is that run: it is worth something only at that density.
-        QCOMPARE(qApp->devicePixelRatio(), 2.0);
+void PictureLoadingTest::everythingAgainAtOtherDensities_data() {
+    QTest::addColumn<QString>("factor");
+    QTest::newRow("2") << QStringLiteral("2");     // the @2x renditions, as they are
+    QTest::newRow("1.5") << QStringLiteral("1.5"); // scaled down from the @2x ones
+    QTest::newRow("3") << QStringLiteral("3");     // enlarged from the @2x ones
+}
+
+void PictureLoadingTest::everythingAgainAtOtherDensities() {
+    QFETCH(QString, factor);
+    if (const QByteArray running = qgetenv(kChildFactor); !running.isEmpty()) {
+        // This is one of those runs: it is worth something only at its density.
+        if (running != factor.toLatin1())
+            QSKIP("another density's run");
+        QCOMPARE(qApp->devicePixelRatio(), factor.toDouble());
         return;
     }
-    // On a screen of twice the density every picture is scaled from its
-    // original to twice the pixels, not enlarged from the small copy.
+    // On a denser screen every picture is drawn from the rendition of that
+    // density, or the next denser one, not enlarged from the small one.
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QLatin1String(kScaleFactorTwo));
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), factor);
+    env.insert(QLatin1String(kChildFactor), factor);
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), {});

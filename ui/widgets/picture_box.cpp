@@ -1,8 +1,9 @@
-// picture_box.cpp: a picture control that stretches or proportionally fits its image.
+// picture_box.cpp: a picture control that draws the rendition of its picture that fits the screen.
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "picture_box.h"
 
 #include "fitting.h"
+#include "renditions.h"
 
 #include <QEvent>
 #include <QImageReader>
@@ -27,13 +28,14 @@ PictureBox::PictureBox(Fit fit, QWidget* parent) : QWidget(parent), fit_(fit) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void PictureBox::setImageFile(const QString& path, Loading loading) {
-    file_ = path;
+void PictureBox::setPicture(const Picture& picture, Loading loading) {
+    picture_ = &picture;
     loading_ = loading;
-    imageSize_ = QImageReader(path).size();
     scaled_ = {};
     scaledFor_ = {};
     scaledDpr_ = 0;
+    renditionFile_.clear();
+    unscaled_ = false;
     if (loading == Loading::Now) {
         load();
         // The picture of the first frame watches for that frame, to let the
@@ -52,16 +54,21 @@ bool PictureBox::isImageReady() const {
 }
 
 void PictureBox::load() {
-    if (file_.isEmpty() || isImageReady())
+    if (!picture_ || isImageReady())
         return;
-    // Scaled once from the full-size original, straight to device pixels, so the
-    // picture stays sharp on a high-density screen and a repaint is a blit.
+    // The rendition painted for this density is drawn as it is; any other size
+    // is scaled once, straight to device pixels, so a repaint is a blit.
     const QSize device = deviceSize();
     const qreal dpr = devicePixelRatioF();
+    renditionFile_ =
+        renditionPath(QString::fromLatin1(picture_->controlName), renditionDensity(dpr));
     scaled_ = {};
-    if (const QImage full = QImageReader(file_).read(); !full.isNull() && !device.isEmpty()) {
-        scaled_ = QPixmap::fromImage(
-            full.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    unscaled_ = false;
+    if (QImage image = QImageReader(renditionFile_).read(); !image.isNull() && !device.isEmpty()) {
+        unscaled_ = image.size() == device;
+        if (!unscaled_)
+            image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled_ = QPixmap::fromImage(std::move(image));
         scaled_.setDevicePixelRatio(dpr);
     }
     scaledFor_ = device;
@@ -80,9 +87,10 @@ void PictureBox::loadOneWaiting(QWidget* window) {
 }
 
 QRect PictureBox::pictureRect() const {
-    if (imageSize_.isEmpty())
+    if (!picture_)
         return {};
-    return {QPoint(0, 0), shownSize(imageSize_, fit_, size())};
+    return {QPoint(0, 0),
+            shownSize(QSize(picture_->image.width, picture_->image.height), fit_, size())};
 }
 
 bool PictureBox::eventFilter(QObject* watched, QEvent* event) {

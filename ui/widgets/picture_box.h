@@ -1,4 +1,4 @@
-// picture_box.h: a picture control that stretches or proportionally fits its image.
+// picture_box.h: a picture control that draws the rendition of its picture that fits the screen.
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
@@ -9,16 +9,17 @@
 
 namespace cinco {
 
-// Draws one picture, stretched or proportionally fitted to the control, from a
-// copy scaled once from the full-size original at the screen's pixel density.
+// Draws one picture, stretched or proportionally fitted to the control, from
+// the rendition painted for the screen's pixel density (renditions.h): pixel
+// for pixel at density 1 and 2, the window's sizes; otherwise scaled once from
+// the rendition renditionDensity() names.
 //
-// The control is bound to an image file (an embedded resource) and keeps only
-// that copy. It decodes the file itself, alongside the rest of the user
-// interface: at once, for the picture of the first frame; in idle time after
-// that frame, one picture per turn of the event loop, for the others; and in
-// any case when it paints, so a picture that is shown before its turn is
-// decoded on the spot, never drawn empty. A new size or density is scaled
-// again from the file.
+// The control is bound to a picture and keeps only that one copy. It decodes
+// the rendition itself, alongside the rest of the user interface: at once, for
+// the picture of the first frame; in idle time after that frame, one picture per
+// turn of the event loop, for the others; and in any case when it paints, so a
+// picture that is shown before its turn is decoded on the spot, never drawn
+// empty. A new size or density is made again from the rendition for it.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -30,16 +31,20 @@ public:
 
     explicit PictureBox(Fit fit, QWidget* parent = nullptr);
 
-    // Binds the control to the picture in an image file, decoded as `loading` says.
-    void setImageFile(const QString& path, Loading loading);
+    // Binds the control to a picture's renditions, decoded as `loading` says.
+    void setPicture(const Picture& picture, Loading loading);
 
     // Decodes the picture and scales it for the control, unless that is done.
     void load();
-    // Whether the picture is scaled for the control's size and density, to be
+    // Whether the picture is made for the control's size and density, to be
     // drawn without decoding anything.
     bool isImageReady() const;
     // Where the picture lands inside the control, in the control's coordinates.
     QRect pictureRect() const;
+    // The rendition the picture was made from (empty before), and whether it was
+    // drawn as it is, without scaling.
+    QString renditionFile() const { return renditionFile_; }
+    bool isDrawnUnscaled() const { return unscaled_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -54,11 +59,12 @@ private:
 
     Fit fit_;
     Loading loading_ = Loading::Now;
-    QString file_;
-    QSize imageSize_; // the picture's full size, from the file's header
+    const Picture* picture_ = nullptr;
     QPixmap scaled_;  // the picture at its size on screen, in device pixels
     QSize scaledFor_; // the device size scaled_ was made for, even if decoding failed
     qreal scaledDpr_ = 0;
+    QString renditionFile_;
+    bool unscaled_ = false;
 };
 
 } // namespace cinco

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "fitting.h"
 #include "pictures.h"
+#include "renditions.h"
 
 #include <QTest>
 
@@ -74,6 +75,27 @@ private slots:
         QCOMPARE(found->image, (PicSize{863, 688}));
         QCOMPARE(cinco::findPicture(u"img_lv"), nullptr);
         QCOMPARE(cinco::findPicture(u"Panel1"), nullptr);
+        // Every front end names a rendition alike.
+        QCOMPARE(cinco::renditionPath(u"img_lv3", 2), QStringLiteral(":/pictures/img_lv3@2x.png"));
+        QCOMPARE(QString::fromStdString(cinco::renditionFileName("img_lv3", 2)),
+                 QStringLiteral("img_lv3@2x.png"));
+    }
+
+    void renditionForEachDensity_data() {
+        QTest::addColumn<double>("dpr");
+        QTest::addColumn<int>("density");
+        QTest::newRow("0.75: scaled down from 1x") << 0.75 << 1;
+        QTest::newRow("1: as it is") << 1.0 << 1;
+        QTest::newRow("1.25: scaled down from 2x") << 1.25 << 2;
+        QTest::newRow("1.5: scaled down from 2x") << 1.5 << 2;
+        QTest::newRow("2: as it is") << 2.0 << 2;
+        QTest::newRow("3: enlarged from 2x, the densest") << 3.0 << 2;
+    }
+
+    void renditionForEachDensity() {
+        QFETCH(double, dpr);
+        QFETCH(int, density);
+        QCOMPARE(cinco::renditionDensity(dpr), density);
     }
 };
 

@@ -1,15 +1,19 @@
-// Tests of the committed picture files: their format, and that each one shows
-// its table of cases where the layout puts them.
+// Tests of the committed picture files: their format, that each one shows its
+// table of cases where the layout puts them, and that each rendition is its
+// picture at its size on screen.
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "cases.h"
 #include "layout.h"
 #include "pictures.h"
+#include "renditions.h"
 
 #include <QFile>
 #include <QImage>
 #include <QTest>
 #include <QtEndian>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -45,9 +49,66 @@ QByteArray readAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QImage picture(const char* controlName) {
-    return QImage(cinco::picturePath(QString::fromLatin1(controlName)))
-        .convertToFormat(QImage::Format_RGB32);
+// A picture as the game carries it: its original (density 0) or a rendition,
+// and how far that is scaled from the original, whose pixels layout.h counts in.
+struct Shot {
+    QImage image;
+    double sx = 1;
+    double sy = 1;
+
+    L::Box box(L::Box b) const {
+        const int left = int(std::lround(b.left * sx)), top = int(std::lround(b.top * sy));
+        return {left, top, int(std::lround(b.right() * sx)) - left,
+                int(std::lround(b.bottom() * sy)) - top};
+    }
+    // A count of pixels made in the original, for the shot's area.
+    int count(int original) const { return int(original * sx * sy); }
+};
+
+Shot picture(const char* controlName, int density) {
+    const QString name = QString::fromLatin1(controlName);
+    Shot shot;
+    shot.image =
+        QImage(density == 0 ? cinco::picturePath(name) : cinco::renditionPath(name, density))
+            .convertToFormat(QImage::Format_RGB32);
+    const cinco::Picture& pic = *cinco::findPicture(name);
+    shot.sx = double(shot.image.width()) / pic.image.width;
+    shot.sy = double(shot.image.height()) / pic.image.height;
+    return shot;
+}
+
+// Rows for a probe of the pictures' content: the original and every rendition.
+void addDensityRows() {
+    QTest::addColumn<int>("density");
+    QTest::newRow("original") << 0;
+    for (const int density : cinco::kRenditionDensities)
+        QTest::addRow("@%dx", density) << density;
+}
+
+// How two pictures of one size differ, channel by channel over every pixel.
+struct Difference {
+    double mean = 0;     // mean of the absolute differences, 0 to 255
+    double farShare = 0; // share of pixels where some channel differs by more than 64
+};
+
+Difference difference(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    qint64 far = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col) {
+            const int dr = std::abs(qRed(p[col]) - qRed(q[col]));
+            const int dg = std::abs(qGreen(p[col]) - qGreen(q[col]));
+            const int db = std::abs(qBlue(p[col]) - qBlue(q[col]));
+            sum += dr + dg + db;
+            far += std::max({dr, dg, db}) > 64 ? 1 : 0;
+        }
+    }
+    const double pixels = double(x.width()) * x.height();
+    return {sum / (3 * pixels), double(far) / pixels};
 }
 
 QRgb rgbAt(const QImage& image, int x, int y) {
@@ -111,6 +172,49 @@ private slots:
         QVERIFY(!image.hasAlphaChannel());
     }
 
+    void rendition_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("density");
+        for (const cinco::Picture& p : cinco::kPictures) {
+            for (const int density : cinco::kRenditionDensities) {
+                QTest::addRow("%s@%dx", p.controlName, density)
+                    << QString::fromLatin1(p.controlName) << density;
+            }
+        }
+    }
+
+    // Each rendition is embedded at the size the window shows its picture, in
+    // device pixels, and it is that picture: as the window drew the original,
+    // stretched or fitted with smooth filtering, give or take the finer detail
+    // painted at that size. A rendition of another picture, or of other cases,
+    // differs by far more.
+    void rendition() {
+        QFETCH(QString, name);
+        QFETCH(int, density);
+        const cinco::Picture& pic = *cinco::findPicture(name);
+        const cinco::PicSize size = cinco::renditionSize(cinco::shownSize(pic), density);
+        const QByteArray png = readAll(cinco::renditionPath(name, density));
+        QVERIFY2(!png.isEmpty(), "not in the resources");
+        PngHeader header;
+        QVERIFY(readHeader(png, header));
+        QCOMPARE(header.width, quint32(size.width));
+        QCOMPARE(header.height, quint32(size.height));
+        QCOMPARE(header.bitDepth, 8);
+        QCOMPARE(header.colourType, 2);
+        QCOMPARE(header.interlace, 0);
+        QImage image;
+        QVERIFY(image.loadFromData(png, "PNG"));
+
+        const QImage asDrawn =
+            QImage(cinco::picturePath(name))
+                .scaled(size.width, size.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const Difference d = difference(image, asDrawn);
+        qInfo("%s@%dx: mean difference %.2f, %.2f %% of pixels far off", qPrintable(name), density,
+              d.mean, 100 * d.farShare);
+        QVERIFY2(d.mean < 4, "too different from the picture as the window drew it");
+        QVERIFY2(d.farShare < 0.02, "too many pixels far from the picture");
+    }
+
     void applicationIcon() {
         const QByteArray png = readAll(QStringLiteral(CINCO_ICON_FILE));
         PngHeader header;
@@ -126,11 +230,14 @@ private slots:
         QCOMPARE(qAlpha(icon.pixel(32, 32)), 255);
     }
 
+    void ellipseFills_data() { addDensityRows(); }
     void ellipseFills() {
-        const QImage image = picture("img_lv0");
+        QFETCH(int, density);
+        const Shot shot = picture("img_lv0", density);
+        const QImage& image = shot.image;
         for (int row = 0; row < int(C::kColourRows.size()); ++row) {
             for (int column = 0; column < 3; ++column) {
-                const L::Box box = L::ellipseBox(row, column);
+                const L::Box box = shot.box(L::ellipseBox(row, column));
                 const QRgb want = C::fillRgb(C::kColourRows[row].ellipses[column]);
                 const QRgb got = rgbAt(image, box.centreX(), box.centreY());
                 QVERIFY2(got == want, qPrintable(QStringLiteral("row %1 ellipse %2: #%3, not #%4")
@@ -142,15 +249,18 @@ private slots:
         }
     }
 
+    void faces_data() { addDensityRows(); }
     void faces() {
-        const QImage image = picture("img_lv0");
+        QFETCH(int, density);
+        const Shot shot = picture("img_lv0", density);
+        const QImage& image = shot.image;
         for (int row = 0; row < int(C::kColourRows.size()); ++row) {
-            const L::Box box = L::faceBox(row);
+            const L::Box box = shot.box(L::faceBox(row));
             const int gold =
                 countPixels(image, box, [](QRgb c) { return (c & 0xFFFFFF) == C::kSmileRgb; });
             const QRgb centre = rgbAt(image, box.centreX(), box.centreY());
             if (C::kColourRows[row].face == C::Face::Smiling) {
-                QVERIFY2(gold > 200,
+                QVERIFY2(gold > shot.count(200),
                          qPrintable(QStringLiteral("row %1 smiles in gold").arg(row + 1)));
                 QCOMPARE(centre, QRgb(0xFFFFFF));
             } else {
@@ -164,27 +274,37 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<L::MixtureLayout>("layout");
         QTest::addColumn<std::vector<C::Sign>>("signs");
+        QTest::addColumn<int>("density");
         std::vector<C::Sign> three, four;
         for (const auto& row : C::kThreeFruitRows)
             three.push_back(row.sign);
         for (const auto& row : C::kFourFruitRows)
             four.push_back(row.sign);
-        QTest::newRow("img_lv1") << QStringLiteral("img_lv1") << L::kThreeFruitLayout << three;
-        QTest::newRow("img_lv2") << QStringLiteral("img_lv2") << L::kFourFruitLayout << four;
+        QTest::newRow("img_lv1") << QStringLiteral("img_lv1") << L::kThreeFruitLayout << three << 0;
+        QTest::newRow("img_lv2") << QStringLiteral("img_lv2") << L::kFourFruitLayout << four << 0;
+        for (const int density : cinco::kRenditionDensities) {
+            QTest::addRow("img_lv1@%dx", density)
+                << QStringLiteral("img_lv1") << L::kThreeFruitLayout << three << density;
+            QTest::addRow("img_lv2@%dx", density)
+                << QStringLiteral("img_lv2") << L::kFourFruitLayout << four << density;
+        }
     }
 
     void germSigns() {
         QFETCH(QString, name);
         QFETCH(L::MixtureLayout, layout);
         QFETCH(std::vector<C::Sign>, signs);
-        const QImage image = picture(name.toLatin1().constData());
+        QFETCH(int, density);
+        const Shot shot = picture(name.toLatin1().constData(), density);
+        const QImage& image = shot.image;
         for (int row = 0; row < int(signs.size()); ++row) {
-            const L::Box box = layout.signBox(row);
+            const L::Box box = shot.box(layout.signBox(row));
             const int germ = countPixels(image, box, isGermInk);
             const int green = countPixels(image, box, isSignGreen);
-            QVERIFY2(germ > 100, qPrintable(QStringLiteral("row %1 has a germ").arg(row + 1)));
+            QVERIFY2(germ > shot.count(100),
+                     qPrintable(QStringLiteral("row %1 has a germ").arg(row + 1)));
             if (signs[row] == C::Sign::GermCrossedOut)
-                QVERIFY2(green > 300,
+                QVERIFY2(green > shot.count(300),
                          qPrintable(QStringLiteral("row %1 is crossed out").arg(row + 1)));
             else
                 QVERIFY2(green == 0,
@@ -192,11 +312,14 @@ private slots:
         }
     }
 
+    void insectTable_data() { addDensityRows(); }
     void insectTable() {
-        const QImage image = picture("img_lv3");
+        QFETCH(int, density);
+        const Shot shot = picture("img_lv3", density);
+        const QImage& image = shot.image;
         const int pitch = L::kTableRowPitch;
         auto cell = [&](int x, int row, int width) {
-            return L::Box{x - 1, L::tableRowTop(row), width, pitch};
+            return shot.box(L::Box{x - 1, L::tableRowTop(row), width, pitch});
         };
         auto inked = [&](L::Box box) { return countPixels(image, box, isInk) > 0; };
 
@@ -224,11 +347,15 @@ private slots:
         }
     }
 
+    void photoOrder_data() { addDensityRows(); }
     void photoOrder() {
         // The photograph of code on black is the one mostly black; it must sit
         // where the table puts it.
-        const QImage image = picture("img_lv4");
-        auto mostlyBlack = [&](L::Box box) {
+        QFETCH(int, density);
+        const Shot shot = picture("img_lv4", density);
+        const QImage& image = shot.image;
+        auto mostlyBlack = [&](L::Box original) {
+            const L::Box box = shot.box(original);
             const int dark = countPixels(image, box, [](QRgb c) { return qGray(c) < 24; });
             return dark * 2 > box.width * box.height;
         };
