@@ -36,7 +36,8 @@ const ms = (x) => x.toFixed(1);
 const root = mkdtempSync(path.join(tmpdir(), 'cinco-bench-web-'));
 symlinkSync(path.resolve(siteDir), path.join(root, 'site'));
 writeFileSync(path.join(root, 'plain.html'), '<!DOCTYPE html>\n<html lang="pt-BR"><head><meta charset="utf-8">' +
-  '<title>img_lv0</title></head><body><img src="site/pictures/img_lv0.png" width="401" height="377" ' +
+  '<title>img_lv0</title></head><body><img src="site/pictures/img_lv0@1x.png" ' +
+  'srcset="site/pictures/img_lv0@1x.png 1x, site/pictures/img_lv0@2x.png 2x" width="401" height="377" ' +
   'alt="" elementtiming="img_lv0"></body></html>\n');
 // For reference: the least a click that changes a text costs in the same browser.
 writeFileSync(path.join(root, 'minimal.html'), '<!DOCTYPE html>\n<html lang="pt-BR"><head><meta charset="utf-8">' +
@@ -100,8 +101,9 @@ async function paintPairs() {
   ].join('\n');
 }
 
-async function firstVisitBytes() {
-  const context = await browser.newContext({viewport: kViewport});
+// What a first visit downloads, file by file, on a screen of the given density.
+async function visitBytes(deviceScaleFactor) {
+  const context = await browser.newContext({viewport: kViewport, deviceScaleFactor});
   const page = await context.newPage();
   const responses = [];
   page.on('requestfinished', (r) => responses.push(r));
@@ -115,22 +117,31 @@ async function firstVisitBytes() {
       bytes: sizes.responseBodySize + sizes.responseHeadersSize});
   }
   await context.close();
-  const total = files.reduce((s, f) => s + f.bytes, 0);
-  const wasm = statSync(path.join(siteDir, 'cinco.wasm')).size;
-  const kib = (n) => (n / 1024).toFixed(1);
   const groups = {};
   for (const f of files) {
     const group = f.name.startsWith('pictures/') ? 'pictures (6)' : f.name.startsWith('fonts/') ? 'faces, WOFF2 (3)' : f.name;
     groups[group] = (groups[group] ?? 0) + f.bytes;
   }
+  return {groups, requests: files.length, total: files.reduce((s, f) => s + f.bytes, 0)};
+}
+
+async function firstVisitBytes() {
+  const scales = [1, 2];
+  const visits = [];
+  for (const scale of scales)
+    visits.push(await visitBytes(scale));
+  const wasm = statSync(path.join(siteDir, 'cinco.wasm')).size;
+  const kib = (n) => (n / 1024).toFixed(1);
+  const names = Object.keys(visits[0].groups).sort((x, y) => visits[0].groups[y] - visits[0].groups[x]);
   return [
-    '| first visit | KiB |',
-    '|---|---:|',
-    ...Object.entries(groups).sort((x, y) => y[1] - x[1]).map(([g, n]) => `| ${g} | ${kib(n)} |`),
-    `| **total, ${files.length} requests** | **${kib(total)}** (${(total / 1048576).toFixed(2)} MiB) |`,
+    `| first visit, KiB | ${scales.map((s) => `device scale ${s}`).join(' | ')} |`,
+    `|---|${scales.map(() => '---:').join('|')}|`,
+    ...names.map((g) => `| ${g} | ${visits.map((v) => kib(v.groups[g] ?? 0)).join(' | ')} |`),
+    `| **total** | ${visits.map((v) => `**${kib(v.total)}** (${(v.total / 1048576).toFixed(2)} MiB, ${v.requests} requests)`).join(' | ')} |`,
     '',
     `\`cinco.wasm\` on disk: **${kib(wasm)} KiB**. Bytes as transferred (bodies and headers; the server does not compress).`,
-    'Goals: at most 2 MiB in all; the `.wasm` at most 300 KiB.',
+    'Each screen fetches the pictures of its density only (srcset).',
+    'Goals: at most 2 MiB in all at either scale, and at scale 1 no heavier than before (0.8 MiB); the `.wasm` at most 300 KiB.',
   ].join('\n');
 }
 

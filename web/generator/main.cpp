@@ -6,6 +6,7 @@
 // Reads the pictures' sizes, CREDITS.md and the names under LICENSES/ from the
 // sources; writes index.html and credits.html into SITE_DIR.
 #include "form.h"
+#include "renditions.h"
 #include "site.h"
 
 #include <algorithm>
@@ -66,11 +67,24 @@ int main(int argc, char** argv) {
     for (const cinco::form::Control& c : cinco::form::kControls) {
         if (c.kind != cinco::form::Kind::Picture)
             continue;
+        // The page shows each picture at the size of its density-1 rendition,
+        // and every other rendition has that size times its density.
         PictureFile p{std::string(c.name)};
-        std::string data;
-        const fs::path file = source / "assets/pictures" / (p.control + ".png");
-        if (!readFile(file, data) || !pngSize(data, p.width, p.height))
-            return fail("no PNG picture at " + file.string());
+        for (const int density : cinco::kRenditionDensities) {
+            std::string data;
+            int width = 0, height = 0;
+            const fs::path file =
+                source / "assets/pictures" / cinco::renditionFileName(p.control, density);
+            if (!readFile(file, data) || !pngSize(data, width, height))
+                return fail("no PNG picture at " + file.string());
+            if (density == 1) {
+                p.width = width;
+                p.height = height;
+            }
+            if (cinco::renditionSize({p.width, p.height}, density) != cinco::PicSize{width, height})
+                return fail(file.string() + " is not " + std::to_string(density) +
+                            " times the size of the picture on screen");
+        }
         pictures.push_back(p);
     }
     // Every face the window names must be carried by the site.

@@ -1,8 +1,8 @@
 // markup.cpp: index.html and credits.html, every control an element named after it.
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "fitting.h"
 #include "form.h"
 #include "picture_text.h"
+#include "renditions.h"
 #include "site.h"
 
 #include <algorithm>
@@ -72,21 +72,28 @@ std::string children(std::string_view parent, const std::vector<PictureFile>& pi
 }
 
 std::string pictureElement(const form::Control& c, const PictureFile& file, std::string attrs) {
-    // Stretched to the control, or scaled down from the top-left keeping its proportions.
-    PicSize shown{c.geometry.width, c.geometry.height};
-    if (c.fit == form::Fit::Proportional)
-        shown = fitProportional({file.width, file.height}, shown);
+    // Stretched to the control, or scaled down from the top-left keeping its
+    // proportions: either way at the size of its density-1 rendition. The
+    // browser picks the rendition for its screen's density from srcset and
+    // fetches only that one.
     const std::string alt = picture_text::name(c.name) + ". " + picture_text::description(c.name);
+    const auto rendition = [&](int density) {
+        return "pictures/" + renditionFileName(file.control, density);
+    };
+    std::string srcset;
+    for (const int density : kRenditionDensities)
+        srcset +=
+            (srcset.empty() ? "" : ", ") + rendition(density) + " " + std::to_string(density) + "x";
     // The first screen's picture loads with the page; the others once it is on
     // screen (see restScript), so they take nothing from the first paint.
-    const std::string source = "pictures/" + file.control + ".png";
     const bool first = c.visible;
     return "<div " + attrs + "><img " +
-           (first ? "src=\"" + source + "\" fetchpriority=\"high\" elementtiming=\"" +
-                        file.control + "\""
-                  : "data-src=\"" + source + "\" decoding=\"async\"") +
-           " width=\"" + std::to_string(shown.width) + "\" height=\"" +
-           std::to_string(shown.height) + "\" alt=\"" + escapeHtml(alt) + "\"></div>\n";
+           (first ? "src=\"" + rendition(1) + "\" srcset=\"" + srcset +
+                        "\" fetchpriority=\"high\" elementtiming=\"" + file.control + "\""
+                  : "data-src=\"" + rendition(1) + "\" data-srcset=\"" + srcset +
+                        "\" decoding=\"async\"") +
+           " width=\"" + std::to_string(file.width) + "\" height=\"" + std::to_string(file.height) +
+           "\" alt=\"" + escapeHtml(alt) + "\"></div>\n";
 }
 
 std::string element(const form::Control& c, const std::vector<PictureFile>& pictures) {
@@ -130,7 +137,8 @@ std::string restScript() {
     return "<script>Promise.all([" + faces +
            "document.querySelector('.picture:not([hidden]) img').decode()]).catch(function(){})"
            ".then(function(){requestAnimationFrame(function(){setTimeout(function(){"
-           "document.querySelectorAll('img[data-src]').forEach(function(i){i.src=i.dataset.src});"
+           "document.querySelectorAll('img[data-src]').forEach(function(i){"
+           "i.srcset=i.dataset.srcset;i.src=i.dataset.src});"
            "var s=document.createElement('script');s.src='cinco.js';document.body.appendChild(s)"
            "})})})</script>\n";
 }

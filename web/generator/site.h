@@ -17,9 +17,10 @@ struct FontFile {
 // Liberation faces with the metrics of Times New Roman and Arial Narrow.
 extern const std::vector<FontFile> kFontFiles;
 
-// A picture control's image, with the image's own pixel size.
+// A picture control's renditions (renditions.h), with the size the picture is
+// shown at: that of its density-1 rendition.
 struct PictureFile {
-    std::string control; // also the file name under pictures/, without ".png"
+    std::string control; // the files under pictures/ are renditionFileName(control, density)
     int width = 0;
     int height = 0;
 };

@@ -20,8 +20,8 @@ export function launch() {
 // console message of level warning or error, failed request, HTTP error and
 // request that leaves the site is recorded in `problems`.
 export async function openPage(browser, site, {viewport = {width: 1024, height: 768},
-  hasTouch = false, isMobile = false, url = site, problems = [], wait = true} = {}) {
-  const context = await browser.newContext({viewport, hasTouch, isMobile, deviceScaleFactor: 1,
+  hasTouch = false, isMobile = false, deviceScaleFactor = 1, url = site, problems = [], wait = true} = {}) {
+  const context = await browser.newContext({viewport, hasTouch, isMobile, deviceScaleFactor,
     locale: 'pt-BR', serviceWorkers: 'block'});
   const page = await context.newPage();
   watch(page, site, problems);

@@ -148,9 +148,11 @@ export const tests = {
       }
       return out;
     });
+    // The page carries each picture at the size it is drawn (its renditions).
     for (const [name, want] of Object.entries(kPictures)) {
       const got = pictures[name];
-      assert.deepEqual({image: got.image, drawn: got.drawn, at: got.at}, {...want, at: [0, 0]}, name);
+      assert.deepEqual({image: got.image, drawn: got.drawn, at: got.at},
+        {image: want.drawn, drawn: want.drawn, at: [0, 0]}, name);
     }
     // Each carries its Portuguese description.
     assert.match(pictures.img_lv0.alt, /Linha 4: amarelo, laranja, azul; rosto triste/);
@@ -159,6 +161,33 @@ export const tests = {
     assert.match(pictures.img_lv3.alt, /Linha 6: C, B, H; destruído: SIM/);
     assert.match(pictures.img_lv4.alt, /1ª com um ponto de interrogação: um rosto humano/);
     assert.match(pictures.img_final.alt, /detetive.*lupa/);
+  },
+
+  async 'pictures: a screen fetches only the rendition of its density, and draws that one'(t) {
+    for (const scale of [1, 2]) {
+      const page = await t.open({deviceScaleFactor: scale});
+      await page.waitForLoadState('networkidle');
+      const got = await page.evaluate(async () => {
+        const file = (address) => address.replace(/^.*\//, '');
+        const drawn = {};
+        for (const el of document.querySelectorAll('#Form1 .picture')) {
+          const img = el.querySelector('img');
+          await img.decode();
+          // Measured in window pixels: a 2x rendition is 401 wide here too.
+          drawn[el.id] = {file: file(img.currentSrc), size: [img.naturalWidth, img.naturalHeight]};
+        }
+        const fetched = performance.getEntriesByType('resource').map((e) => file(e.name))
+          .filter((f) => f.startsWith('img_')).sort();
+        return {drawn, fetched};
+      });
+      const files = [];
+      for (const [name, want] of Object.entries(kPictures)) {
+        files.push(`${name}@${scale}x.png`);
+        assert.deepEqual(got.drawn[name], {file: `${name}@${scale}x.png`, size: want.drawn},
+          `${name} at device scale ${scale}`);
+      }
+      assert.deepEqual(got.fetched, files.sort(), `fetched at device scale ${scale}`);
+    }
   },
 
   async 'a check box ticks from anywhere on its area'(t) {
