@@ -1,9 +1,10 @@
 // screenshots.test.mjs: every level in the browser, saved and compared with the native window's.
 // SPDX-License-Identifier: GPL-2.0-or-later
 //
-// Saves web-level0..5.png into $CINCO_WEB_SCREENSHOTS (web/test: build-web/screenshots;
-// `web/test --screenshots` writes docs/screenshots) and reports the mean difference from
-// docs/screenshots/level0..5.png, taken by tools/screenshots from the Qt window.
+// Saves web-level0..5.png, and web-level1-scale2.png at device scale 2, into
+// $CINCO_WEB_SCREENSHOTS (web/test: build-web/screenshots; `web/test --screenshots` writes
+// docs/screenshots) and reports the mean difference from docs/screenshots/level0..5.png and
+// level1-scale2.png, taken by tools/screenshots from the Qt window.
 import assert from 'node:assert/strict';
 import {mkdirSync, readFileSync, writeFileSync} from 'node:fs';
 import path from 'node:path';
@@ -53,5 +54,25 @@ export const tests = {
     for (const line of report)
       t.note(line);
     t.note(`screenshots in ${kOut}`);
+  },
+
+  async 'at device scale 2 the second puzzle looks like the native window at scale factor 2'(t) {
+    const page = await t.open({viewport: {width: 715, height: 661}, deviceScaleFactor: 2});
+    await page.evaluate(() => document.fonts.ready);
+    const game = await new Game(page).start();
+    await game.click('Button3');
+    await page.evaluate(() => document.querySelector('#img_lv1 img').decode());
+    await page.mouse.move(0, 0);
+    mkdirSync(kOut, {recursive: true});
+    const png = await page.screenshot({clip: {x: 0, y: 0, width: 715, height: 661}, scale: 'device'});
+    writeFileSync(path.join(kOut, 'web-level1-scale2.png'), png);
+    const web = await decodePng(page, png);
+    const native = await decodePng(page, readFileSync(path.join(kNative, 'level1-scale2.png')));
+    assert.deepEqual([web.width, web.height], [1430, 1322]);
+    const d = difference(web, native);
+    const line = `level 1 at scale 2: mean difference ${d.mean.toFixed(2)} of 255, ` +
+      `${(100 * d.changedShare).toFixed(1)} % of pixels clearly different`;
+    t.note(line);
+    assert.ok(d.mean < 12 && d.changedShare < 0.08, line);
   },
 };
