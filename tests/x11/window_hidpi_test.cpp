@@ -68,16 +68,14 @@ void WindowHiDpiTest::scalesWithItsCornersAndSharpPictures() {
                                 .arg(at(inside.x(), inside.y()).name())));
 
     // The first picture, 401 x 377 on the layout, fills 802 x 754 device pixels,
-    // drawn from its full-size original rather than enlarged from the small size.
+    // drawn from its rendition for density 2 rather than enlarged from density 1.
     const cinco::form::Rect picture = cinco::form::windowRect("img_lv0").value();
     const QImage shown =
         screen.copy(QRect(origin + 2 * QPoint(picture.left, picture.top), QSize(802, 754)));
-    const QImage original(QStringLiteral(":/pictures/img_lv0.png"));
-    QVERIFY(!original.isNull());
-    const QImage sharp = original.scaled(802, 754, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QImage enlarged =
-        original.scaled(401, 377, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-            .scaled(802, 754, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage sharp(QStringLiteral(":/pictures/img_lv0@2x.png"));
+    const QImage small(QStringLiteral(":/pictures/img_lv0@1x.png"));
+    QVERIFY(!sharp.isNull() && !small.isNull());
+    const QImage enlarged = small.scaled(802, 754, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const double toSharp = difference(shown, sharp), toEnlarged = difference(shown, enlarged);
     qInfo("picture differs by %.2f from the sharp one, by %.2f from the enlarged one", toSharp,
           toEnlarged);
