@@ -43,6 +43,13 @@ bool underSiblingAbove(HWND panel, const PanelData& data, POINT client) {
     return false;
 }
 
+void paintPanel(HWND panel, HDC dc) {
+    RECT r;
+    GetClientRect(panel, &r);
+    fillFace(dc, r);
+    drawBevel(dc, r, std::max(1, MulDiv(1, int(GetDpiForWindow(panel)), 96)));
+}
+
 LRESULT CALLBACK panelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
     PanelData* data = attach<PanelData>(panel, message, lParam);
     switch (message) {
@@ -59,13 +66,13 @@ LRESULT CALLBACK panelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
                 MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&r), 2);
                 ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
             }
-        RECT r;
-        GetClientRect(panel, &r);
-        fillFace(dc, r);
-        drawBevel(dc, r, std::max(1, MulDiv(1, int(GetDpiForWindow(panel)), 96)));
+        paintPanel(panel, dc);
         EndPaint(panel, &ps);
         return 0;
     }
+    case WM_PRINTCLIENT:
+        paintPanel(panel, reinterpret_cast<HDC>(wParam));
+        return 0;
     case WM_NCHITTEST: {
         POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         ScreenToClient(panel, &p);
@@ -98,8 +105,6 @@ void paintPicture(HWND picture, PictureData& data) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(picture, &ps);
     preparePicture(picture);
-    RECT client;
-    GetClientRect(picture, &client);
     if (data.bitmap) {
         HDC source = CreateCompatibleDC(dc);
         HGDIOBJ old = SelectObject(source, data.bitmap);
@@ -108,7 +113,12 @@ void paintPicture(HWND picture, PictureData& data) {
         DeleteDC(source);
         ExcludeClipRect(dc, 0, 0, data.bitmapSize.cx, data.bitmapSize.cy);
     }
-    fillFace(dc, client); // what the picture leaves: the panel shows through
+    // What the picture leaves shows its parent, the panel and its frame.
+    HWND parent = GetParent(picture);
+    POINT origin{0, 0};
+    MapWindowPoints(picture, parent, &origin, 1);
+    SetViewportOrgEx(dc, -origin.x, -origin.y, nullptr);
+    SendMessageW(parent, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
     EndPaint(picture, &ps);
 }
 
