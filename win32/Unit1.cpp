@@ -81,8 +81,10 @@ TForm1::TForm1(HINSTANCE instance) : instance_(instance), faces_(instance), pict
     controls_.setWindow(hwnd_);
     dpi_ = int(GetDpiForWindow(hwnd_));
     const int w = scaled(form::kWidth), h = scaled(form::kHeight);
-    SetWindowPos(hwnd_, nullptr, work.left + (work.right - work.left - w) / 2,
-                 work.top + (work.bottom - work.top - h) / 2, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+    // Centred on the work area; on one too small for it, from its top-left corner.
+    SetWindowPos(hwnd_, nullptr, work.left + std::max(0L, (work.right - work.left - w) / 2),
+                 work.top + std::max(0L, (work.bottom - work.top - h) / 2), w, h,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     setIcons();
     faces_.build(dpi_);
     createControls();
