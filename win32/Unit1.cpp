@@ -362,6 +362,16 @@ LRESULT TForm1::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         }
         break;
+    case WM_ACTIVATE:
+        // The focused control keeps the focus while another window is active.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            HWND focus = GetFocus();
+            lastFocus_ = focus && IsChild(hwnd, focus) ? focus : nullptr;
+        } else if (lastFocus_ && IsWindowVisible(lastFocus_)) {
+            SetFocus(lastFocus_);
+            return 0;
+        }
+        break;
     case WM_DPICHANGED:
         rescale(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;

@@ -68,6 +68,7 @@ private:
     bool shown_ = false;
     bool painted_ = false;
     bool closing_ = false;
+    HWND lastFocus_ = nullptr; // the focused control when the window was last deactivated
     HBRUSH face_ = nullptr;
     HICON icons_[2] = {};
     cinco::win32::Faces faces_;

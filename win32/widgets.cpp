@@ -194,12 +194,13 @@ bool preparePicture(HWND picture) {
     const SIZE size = shownSize(picture, *data);
     if (data->bitmap && size.cx == data->bitmapSize.cx && size.cy == data->bitmapSize.cy)
         return false;
-    if (HBITMAP bitmap = data->store->render(data->control, size.cx, size.cy)) {
-        if (data->bitmap)
-            DeleteObject(data->bitmap);
-        data->bitmap = bitmap;
-        data->bitmapSize = size;
-    }
+    HBITMAP bitmap = data->store->render(data->control, size.cx, size.cy);
+    if (!bitmap)
+        return false;
+    if (data->bitmap)
+        DeleteObject(data->bitmap);
+    data->bitmap = bitmap;
+    data->bitmapSize = size;
     return true;
 }
 

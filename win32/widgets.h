@@ -40,7 +40,7 @@ HWND createPanel(HWND parent, PanelData& data, DWORD style, int id);
 HWND createPicture(HWND parent, PictureData& data, DWORD style, int id, const wchar_t* name);
 
 // Makes the picture's bitmap for its present size unless it has it: decoding on
-// the spot if need be. False where nothing was to be done.
+// the spot if need be. True when it made one.
 bool preparePicture(HWND picture);
 
 } // namespace cinco::win32
