@@ -119,8 +119,7 @@ void TForm1::createControls() {
                                    idOf(*c));
             break;
         case form::Kind::Label:
-            style |= SS_NOPREFIX |
-                     (c->sizing == form::Sizing::WrapToWidth ? SS_LEFT : SS_LEFTNOWORDWRAP);
+            style |= SS_OWNERDRAW; // drawn from its layout, see fit()
             w = CreateWindowExW(0, WC_STATICW, L"", style, 0, 0, 0, 0, parent, id, instance_,
                                 nullptr);
             break;
@@ -184,15 +183,23 @@ void TForm1::fit(std::string_view name) {
     text.resize(std::size_t(GetWindowTextW(w, text.data(), int(text.size()))));
     // A wrapping label keeps its width and grows downwards; the others fit their text.
     const bool wraps = c->sizing == form::Sizing::WrapToWidth;
-    RECT r{0, 0, wraps ? scaled(c->geometry.right()) - scaled(c->geometry.left) : 0, 0};
-    HDC dc = GetDC(w);
-    HGDIOBJ old = SelectObject(dc, faces_.font(c->font));
-    DrawTextW(dc, text.c_str(), int(text.size()), &r,
-              DT_CALCRECT | DT_NOPREFIX | (wraps ? DT_WORDBREAK : 0));
-    SelectObject(dc, old);
-    ReleaseDC(w, dc);
-    SetWindowPos(w, nullptr, 0, 0, r.right, r.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const int width = scaled(c->geometry.right()) - scaled(c->geometry.left);
+    win32::TextLayout& layout = labels_[w];
+    layout = win32::layoutText(faces_.font(c->font), text, wraps ? width : 0);
+    SetWindowPos(w, nullptr, 0, 0, wraps ? width : layout.width, layout.height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(w, nullptr, TRUE);
+}
+
+void TForm1::drawLabel(const DRAWITEMSTRUCT& item) {
+    const form::Control* c = controlOfId(int(item.CtlID));
+    auto layout = labels_.find(item.hwndItem);
+    if (!c || layout == labels_.end())
+        return;
+    FillRect(item.hDC, &item.rcItem, face_);
+    const bool score = c->name == "lbl_score";
+    SetTextColor(item.hDC, win32::colour(score ? form::kCyanNight.score : form::kCyanNight.text));
+    win32::drawText(item.hDC, faces_.font(c->font), layout->second, 0, 0);
 }
 
 void TForm1::setIcons() {
@@ -341,6 +348,9 @@ LRESULT TForm1::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (HIWORD(wParam) == BN_CLICKED && lParam)
             click(reinterpret_cast<HWND>(lParam));
         return 0;
+    case WM_DRAWITEM:
+        drawLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return TRUE;
     case WM_NOTIFY: {
         const auto* header = reinterpret_cast<const NMHDR*>(lParam);
         if (header->code == NM_CUSTOMDRAW)

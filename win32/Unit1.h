@@ -6,6 +6,7 @@
 #include "form.h"
 #include "game.h"
 #include "pictures.h"
+#include "text_layout.h"
 #include "widgets.h"
 #include "window_controls.h"
 
@@ -14,6 +15,7 @@
 #include <commctrl.h>
 
 #include <array>
+#include <map>
 #include <string_view>
 
 // The window is built from its description (game/form.h). It carries the game: a
@@ -54,6 +56,7 @@ private:
     void createControls();
     void layout();
     void fit(std::string_view name);
+    void drawLabel(const DRAWITEMSTRUCT& item);
     void applyFonts();
     void setIcons();
     void click(HWND control);
@@ -73,6 +76,7 @@ private:
     HICON icons_[2] = {};
     cinco::win32::Faces faces_;
     cinco::win32::PictureStore pictures_;
+    std::map<HWND, cinco::win32::TextLayout> labels_; // each label's lines, from fit()
     cinco::win32::PanelData panel_;
     std::array<cinco::win32::PictureData, 6> pictureData_;
     cinco::win32::WindowControls controls_{[this](std::string_view name) { fit(name); }};
