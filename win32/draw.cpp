@@ -100,7 +100,7 @@ LRESULT drawCheckBox(const NMCUSTOMDRAW& draw) {
         };
         const POINT tick[] = {at(2, 5.5), at(4.5, 8.5), at(9.5, 1.5)};
         HPEN pen =
-            CreatePen(PS_SOLID, std::max(1, scaled(box, 16) / 10), colour(kTheme.windowText));
+            CreatePen(PS_SOLID, std::max(1, (scaled(box, 16) + 5) / 10), colour(kTheme.windowText));
         HGDIOBJ old = SelectObject(dc, pen);
         Polyline(dc, tick, 3);
         SelectObject(dc, old);
@@ -117,7 +117,7 @@ LRESULT drawCheckBox(const NMCUSTOMDRAW& draw) {
         const int h = around.bottom - around.top;
         around.top = r.top + (r.bottom - r.top - h) / 2;
         around.bottom = around.top + h;
-        InflateRect(&around, line, 0);
+        InflateRect(&around, 2 * line, 0);
         HPEN pen = CreatePen(PS_DOT, 1, colour(kTheme.buttonFocused));
         HGDIOBJ oldPen = SelectObject(dc, pen),
                 oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));

@@ -1,5 +1,5 @@
-// text_layout.cpp: measures text at a large size, where hinting no longer rounds widths, and scales down.
-// SPDX-License-Identifier: GPL-2.0-or-later
+// text_layout.cpp: measures text at a large size, where hinting no longer rounds widths, and scales
+// down. SPDX-License-Identifier: GPL-2.0-or-later
 #include "text_layout.h"
 
 #include <cmath>
@@ -107,7 +107,8 @@ std::vector<std::wstring> wrap(const Measure& m, std::wstring_view paragraph, in
         const std::size_t space = paragraph.find(L' ', i);
         const std::size_t end = space == std::wstring_view::npos ? paragraph.size() : space;
         const std::wstring_view word = paragraph.substr(i, end - i);
-        std::wstring candidate = line.empty() ? std::wstring(word) : line + L' ' + std::wstring(word);
+        std::wstring candidate =
+            line.empty() ? std::wstring(word) : line + L' ' + std::wstring(word);
         if (!line.empty() && m.width(candidate) > wrapWidth) {
             lines.push_back(line);
             candidate = word;

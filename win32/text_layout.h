@@ -1,5 +1,5 @@
-// text_layout.h: a label's lines laid out at the face's own widths, as the other editions lay them out.
-// SPDX-License-Identifier: GPL-2.0-or-later
+// text_layout.h: a label's lines laid out at the face's own widths, as the other editions lay them
+// out. SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 #include <windows.h>
