@@ -97,6 +97,7 @@ TForm1::TForm1(HINSTANCE instance) : instance_(instance), faces_(instance), pict
 
 TForm1::~TForm1() {
     closing_ = true;
+    annotations_.clear();
     if (IsWindow(hwnd_))
         DestroyWindow(hwnd_);
     for (HICON icon : icons_)
@@ -135,9 +136,10 @@ void TForm1::createControls() {
             data.fit = c->fit;
             data.controlSize = {c->geometry.width, c->geometry.height};
             data.store = &pictures_;
-            // Assistive tools read a picture by its name in words.
-            w = win32::createPicture(parent, data, style, idOf(*c),
-                                     win32::widen(cinco::picture_text::name(c->name)).c_str());
+            // Assistive tools read a picture by its name and description in words.
+            const std::wstring name = win32::widen(cinco::picture_text::name(c->name));
+            w = win32::createPicture(parent, data, style, idOf(*c), name.c_str());
+            annotations_.describe(w, name, win32::widen(cinco::picture_text::description(c->name)));
             break;
         }
         }
