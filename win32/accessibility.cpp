@@ -23,8 +23,8 @@ void PictureAnnotations::describe(HWND picture, const std::wstring& name,
         return;
     services_->SetHwndPropStr(picture, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME,
                               name.c_str());
-    services_->SetHwndPropStr(picture, DWORD(OBJID_CLIENT), CHILDID_SELF,
-                              PROPID_ACC_DESCRIPTION, description.c_str());
+    services_->SetHwndPropStr(picture, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_DESCRIPTION,
+                              description.c_str());
     VARIANT role{};
     role.vt = VT_I4;
     role.lVal = ROLE_SYSTEM_GRAPHIC;
