@@ -48,7 +48,9 @@ std::string styleSheet() {
                std::string(f.file) + ".woff2) format(\"woff2\");font-display:block}\n";
     const std::string w = px(form::kWidth), h = px(form::kHeight);
     css += "html,body{margin:0;height:100%;overflow:hidden}\n"
-           "body{display:flex;align-items:center;justify-content:center;background:#1B2033;"
+           "body{display:flex;align-items:center;justify-content:center;background:" +
+           hex(t.page) +
+           ";"
            "color:#E3E5EA;font:16px \"" +
            std::string(form::font(form::FontRole::Default).family) +
            "\"}\n"

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <QColor>
 #include <QHash>
 #include <QImage>
 #include <QString>
@@ -16,7 +17,10 @@ QImage paintFourFruitMixtures(Art& art);  // img_lv2: paint_mixtures.cpp
 QImage paintInsectTable();                // img_lv3: paint_insect_table.cpp
 QImage paintPhotoPairs(Art& art);         // img_lv4: paint_photo_pairs.cpp, photo_*.cpp
 QImage paintDetective(Art& art);          // img_final: paint_detective.cpp
-QImage paintIcon(Art& art);               // the application icon: paint_icon.cpp
+// The application icon, `size` pixels square (paint_icon.cpp); maskable: on a
+// background, the artwork within the part every launcher's mask keeps.
+QImage paintIcon(Art& art, int size);
+QImage paintMaskableIcon(Art& art, int size, QColor background);
 // docs/pictures.png, from the six pictures by control name: paint_contact_sheet.cpp
 QImage paintContactSheet(const QHash<QString, QImage>& pictures);
 
