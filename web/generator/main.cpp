@@ -1,10 +1,14 @@
 // main.cpp: writes the static files of the site: run with node at build time.
 // SPDX-License-Identifier: GPL-2.0-or-later
 //
-//   node cinco-site.js SITE_DIR SOURCE_DIR
+//   node cinco-site.js SITE_DIR SOURCE_DIR SOURCE_ARCHIVE
+//   node cinco-site.js --service-worker SITE_DIR
 //
 // Reads the pictures' sizes, CREDITS.md and the names under LICENSES/ from the
-// sources; writes index.html and credits.html into SITE_DIR.
+// sources; writes index.html, credits.html (which links SOURCE_ARCHIVE, a file
+// name) and manifest.webmanifest into SITE_DIR. With --service-worker, once
+// every other file is in place: sw.js, which keeps them all for offline play
+// but the source archives and the app's icons, which a game does not need.
 #include "form.h"
 #include "site.h"
 
@@ -54,13 +58,51 @@ int fail(const std::string& what) {
     return 1;
 }
 
+bool offline(const std::string& file) {
+    const auto ends = [&file](std::string_view end) { return file.ends_with(end); };
+    return file != "sw.js" && !ends(".tar.gz") &&
+           std::none_of(cinco::web::kAppIcons.begin(), cinco::web::kAppIcons.end(),
+                        [&file](const auto& icon) { return file == icon.file; });
+}
+
+int writeServiceWorker(const fs::path& site) {
+    std::vector<std::string> files;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(site, error), end; !error && it != end;
+         it.increment(error))
+        if (it->is_regular_file()) {
+            const std::string file = it->path().lexically_relative(site).generic_string();
+            if (offline(file))
+                files.push_back(file);
+        }
+    if (error || files.empty())
+        return fail("no site in " + site.string());
+    std::sort(files.begin(), files.end());
+    std::uint64_t hash = cinco::web::kHashStart;
+    for (const std::string& file : files) {
+        std::string data;
+        if (!readFile(site / file, data))
+            return fail("cannot read " + file);
+        hash = cinco::web::contentHash(hash, file);
+        hash = cinco::web::contentHash(hash, std::string_view("", 1));
+        hash = cinco::web::contentHash(hash, data);
+    }
+    if (!writeFile(site / "sw.js", cinco::web::serviceWorker(files, hash)))
+        return fail("cannot write into " + site.string());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3)
-        return fail("usage: cinco-site SITE_DIR SOURCE_DIR");
+    if (argc == 3 && std::string_view(argv[1]) == "--service-worker")
+        return writeServiceWorker(argv[2]);
+    if (argc != 4)
+        return fail("usage: cinco-site SITE_DIR SOURCE_DIR SOURCE_ARCHIVE\n"
+                    "       cinco-site --service-worker SITE_DIR");
     const fs::path site = argv[1];
     const fs::path source = argv[2];
+    const std::string archive = argv[3];
 
     std::vector<PictureFile> pictures;
     for (const cinco::form::Control& c : cinco::form::kControls) {
@@ -94,7 +136,8 @@ int main(int argc, char** argv) {
 
     fs::create_directories(site);
     if (!writeFile(site / "index.html", cinco::web::indexPage(pictures)) ||
-        !writeFile(site / "credits.html", cinco::web::creditsPage(credits, licences)))
+        !writeFile(site / "credits.html", cinco::web::creditsPage(credits, licences, archive)) ||
+        !writeFile(site / "manifest.webmanifest", cinco::web::manifest()))
         return fail("cannot write into " + site.string());
     return 0;
 }

@@ -125,7 +125,7 @@ std::string styleSheet() {
         css += controlRule(c);
     // Outside the game area: the end of the game, the screen reader's line, the credits.
     css += "#fim{text-align:center;padding:24px;outline:none}\n"
-           "#fim h1{font:32px \"Arial Narrow\",sans-serif;margin:0 0 16px}\n"
+           "#fim h2{font:32px \"Arial Narrow\",sans-serif;margin:0 0 16px}\n"
            "#fim a,#creditos{color:#8FD3D3}\n"
            "#creditos{position:fixed;right:8px;bottom:4px;font-size:12px}\n"
            "@media (max-height:700px){#creditos{display:none}}\n"
