@@ -20,9 +20,10 @@ export function launch() {
 // console message of level warning or error, failed request, HTTP error and
 // request that leaves the site is recorded in `problems`.
 export async function openPage(browser, site, {viewport = {width: 1024, height: 768},
-  hasTouch = false, isMobile = false, url = site, problems = [], wait = true} = {}) {
+  hasTouch = false, isMobile = false, url = site, problems = [], wait = true,
+  serviceWorkers = 'block'} = {}) {
   const context = await browser.newContext({viewport, hasTouch, isMobile, deviceScaleFactor: 1,
-    locale: 'pt-BR', serviceWorkers: 'block'});
+    locale: 'pt-BR', serviceWorkers});
   const page = await context.newPage();
   watch(page, site, problems);
   await page.goto(url);
@@ -34,6 +35,9 @@ export async function openPage(browser, site, {viewport = {width: 1024, height: 
 export function watch(page, site, problems) {
   const where = () => page.url().replace(site, '/');
   page.on('console', (m) => {
+    // Tests that leave the service worker out are told so.
+    if (m.text() === 'Service Worker registration blocked by Playwright')
+      return;
     if (m.type() === 'error' || m.type() === 'warning')
       problems.push(`console ${m.type()} on ${where()}: ${m.text()}`);
   });
