@@ -103,8 +103,11 @@ std::string element(const form::Control& c, const std::vector<PictureFile>& pict
         // The browser reports when the first screen's texts and picture are painted
         // (PerformanceElementTiming): bench/web reads it.
         const std::string timing = c.visible ? " elementtiming=\"" + name + "\"" : "";
+        // Screen readers read each new question as its level comes.
+        const std::string live =
+            c.font == form::FontRole::Question ? " aria-live=\"polite\"" : "";
         return "<div id=\"" + name + "\" class=\"control label " + sizing + "\"" + hidden + timing +
-               ">" + text + "</div>\n";
+               live + ">" + text + "</div>\n";
     }
     case form::Kind::Picture:
         return pictureElement(c, pictureOf(pictures, c.name),
