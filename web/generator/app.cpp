@@ -1,5 +1,5 @@
-// app.cpp: what makes the site an installable app that plays offline: its manifest and service worker.
-// SPDX-License-Identifier: GPL-2.0-or-later
+// app.cpp: what makes the site an installable app that plays offline: its manifest and service
+// worker. SPDX-License-Identifier: GPL-2.0-or-later
 #include "form.h"
 #include "site.h"
 
@@ -78,7 +78,8 @@ std::string serviceWorker(const std::vector<std::string>& files, std::uint64_t h
     std::string list;
     for (const std::string& f : files)
         list += "  " + jsonString(f) + ",\n";
-    return "// sw.js: Cinco Pistas offline: the files of one build, kept in a cache of that build.\n"
+    return "// sw.js: Cinco Pistas offline: the files of one build, kept in a cache of that "
+           "build.\n"
            "// SPDX-License-Identifier: GPL-2.0-or-later\n"
            "//\n"
            "// A new build is a new worker with a cache of its own. It waits, as workers do,\n"

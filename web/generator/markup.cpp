@@ -104,8 +104,7 @@ std::string element(const form::Control& c, const std::vector<PictureFile>& pict
         // (PerformanceElementTiming): bench/web reads it.
         const std::string timing = c.visible ? " elementtiming=\"" + name + "\"" : "";
         // Screen readers read each new question as its level comes.
-        const std::string live =
-            c.font == form::FontRole::Question ? " aria-live=\"polite\"" : "";
+        const std::string live = c.font == form::FontRole::Question ? " aria-live=\"polite\"" : "";
         return "<div id=\"" + name + "\" class=\"control label " + sizing + "\"" + hidden + timing +
                live + ">" + text + "</div>\n";
     }
