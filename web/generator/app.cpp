@@ -42,7 +42,7 @@ std::string manifest() {
                        "  \"description\": " +
                        jsonString(kDescription) +
                        ",\n  \"lang\": \"pt-BR\",\n  \"dir\": \"ltr\",\n"
-                       "  \"id\": \"./\",\n  \"start_url\": \"./\",\n  \"scope\": \"./\",\n"
+                       "  \"start_url\": \"./\",\n  \"scope\": \"./\",\n"
                        "  \"display\": \"standalone\",\n  \"background_color\": " +
                        page + ",\n  \"theme_color\": " + page + ",\n  \"icons\": [";
     const char* separator = "\n";

@@ -72,6 +72,8 @@ export const tests = {
       const cdp = await context.newCDPSession(page);
       assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
 
+      // The app is the site's folder: two copies on one host are two apps.
+      assert.equal((await cdp.send('Page.getAppId')).appId, t.site);
       const {url, data, errors} = await cdp.send('Page.getAppManifest');
       assert.deepEqual(errors, []);
       const manifest = JSON.parse(data);
