@@ -167,12 +167,26 @@ export const tests = {
       for (const f of ['index.html', 'sw.js'])
         await fs.utimes(path.join(dir, f), later, later);
 
-      // Another tab opened meanwhile finds the new build and still shows the one running.
+      // Another tab opened meanwhile still shows the build running, and the
+      // browser's check for a new one (made after navigations, at its own pace;
+      // asked for here) installs the new build beside it.
       const other = await page.context().newPage();
       await other.goto(url);
       await ready(other);
-      await other.waitForFunction(async () => !!(await navigator.serviceWorker.getRegistration()).waiting);
       assert.equal(await other.locator('meta[name=build]').count(), 0);
+      assert.equal(await other.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        await registration.update();
+        const worker = registration.installing ?? registration.waiting;
+        if (worker && worker.state !== 'installed')
+          await new Promise((resolve) => worker.addEventListener('statechange', function changed() {
+            if (worker.state === 'installed' || worker.state === 'redundant') {
+              worker.removeEventListener('statechange', changed);
+              resolve();
+            }
+          }));
+        return worker?.state;
+      }), 'installed', 'the new build waits');
 
       // The game goes on to its end in the page it began in, never reloaded.
       for (const name of kWinningGame.slice(1))
@@ -190,11 +204,6 @@ export const tests = {
       watch(next, url, t.problems);
       await next.goto(url);
       await ready(next);
-      if (await next.locator('meta[name=build]').count() === 0) {
-        // The new worker may still be activating as the first page opens.
-        await next.reload();
-        await ready(next);
-      }
       assert.equal(await next.locator('meta[name=build]').count(), 1);
       const after = await workerState(next);
       assert.equal(after.caches.length, 1, 'the old cache is gone');
