@@ -96,10 +96,13 @@ async function playOnPhone(page, seed) {
   const {width, height} = page.viewportSize();
   const under = (x, y) => page.evaluate(([x, y]) =>
     document.elementFromPoint(x, y)?.closest('#Form1 .control')?.id ?? null, [x, y]);
+  const nearAnswer = (x, y) => page.evaluate(([x, y]) => [-16, 0, 16].some((dx) => [-16, 0, 16].some((dy) =>
+    document.elementFromPoint(x + dx, y + dy)?.closest('#Form1 .button, #Form1 .box'))), [x, y]);
+  // A second tap finds what the first has put under the finger.
   const tapPoint = async (x, y, count = 1) => {
-    const hit = await under(x, y);
-    game.steps.push(`(${x},${y}) on ${hit}${count > 1 ? ' ×2' : ''}`);
     for (let i = 0; i < count; ++i) {
+      const hit = await under(x, y);
+      game.steps.push(`(${x},${y}) on ${hit}${i > 0 ? ' again' : ''}`);
       await page.touchscreen.tap(x, y);
       if (hit)
         rules.click(hit);
@@ -121,10 +124,11 @@ async function playOnPhone(page, seed) {
       await tapPoint(...await pointIn(pick(visible)));
     else if (roll < 0.93) {
       let x, y;
+      // Away from every answer control: the browser moves a tap near one onto it.
       do {
         x = Math.floor(random() * width);
         y = Math.floor(random() * height);
-      } while (await under(x, y) === 'btn_sair');
+      } while (await nearAnswer(x, y));
       await tapPoint(x, y);
     } else if (roll < 0.99)
       await tapPoint(...await pointIn(pick(visible)), 2);
