@@ -121,6 +121,20 @@ std::string element(const form::Control& c, const std::vector<PictureFile>& pict
     return {};
 }
 
+// From the first paint on, every click on a button and change of a box's tick,
+// Enter and Space on a focused button arriving as clicks, is kept in order in
+// cincoInput.queue until the game takes it (js/library.js, page_ready), which
+// then passes each new one on by cincoInput.take. Enter held down presses once.
+std::string inputScript() {
+    return "(function(){var f=document.getElementById('Form1'),i=window.cincoInput={queue:[],"
+           "take:null};function on(e){var c=e.target.closest('.control');if(!c||!f.contains(c)||"
+           "(c.classList.contains('box')?e.type!=='change':e.type!=='click'||c.tagName!=='BUTTON'"
+           "))return;if(i.take)i.take(c.id);else i.queue.push(e.type==='change'?[c.id,!e.target."
+           "checked]:[c.id])}f.addEventListener('click',on);f.addEventListener('change',on);"
+           "f.addEventListener('keydown',function(e){if(e.key==='Enter'&&e.repeat)"
+           "e.preventDefault()},true)})();";
+}
+
 // Once the first screen is on (its faces loaded and its picture decoded, then
 // one frame): the other pictures, and the script with the game.
 std::string restScript() {
@@ -129,7 +143,7 @@ std::string restScript() {
          {form::FontRole::Default, form::FontRole::Question, form::FontRole::ScoreTitle})
         faces += "document.fonts.load('" + std::to_string(form::font(role).pixels) + "px \"" +
                  std::string(form::font(role).family) + "\"'),";
-    return "<script>Promise.all([" + faces +
+    return "<script>" + inputScript() + "Promise.all([" + faces +
            "document.querySelector('.picture:not([hidden]) img').decode()]).catch(function(){})"
            ".then(function(){requestAnimationFrame(function(){setTimeout(function(){"
            "document.querySelectorAll('img[data-src]').forEach(function(i){i.src=i.dataset.src});"
