@@ -109,7 +109,8 @@ struct Colours {
     std::uint32_t buttonTextDisabled = 0x626262;
     std::uint32_t windowText = 0x000000;   // the system's window-text colour
     std::uint32_t checkBoxBase = 0xFFFFFF; // inside a check box's frame
-    std::uint32_t score = 0x008080;        // lbl_score's own teal
+    std::uint32_t score = 0x006E6E;        // lbl_score's own teal, 4.8:1 on face
+    std::uint32_t page = 0x1B2033;         // round the window, in the browser edition
 };
 inline constexpr Colours kCyanNight{};
 inline constexpr std::string_view kThemeName = "Cyan Night";

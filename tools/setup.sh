@@ -11,7 +11,8 @@ TEST_PACKAGES=(libgtest-dev xvfb xauth x11-utils imagemagick desktop-file-utils 
                clang-format git lintian man-db
                python3-pyatspi python3-gi at-spi2-core dbus-daemon)
 # The browser edition: its build (web/serve) and its tests in Chromium (web/test).
-WEB_BUILD_PACKAGES=(emscripten nodejs woff2 fonttools)
+# git: the source archive the site carries is made from the checkout.
+WEB_BUILD_PACKAGES=(emscripten nodejs woff2 fonttools git)
 WEB_PACKAGES=("${WEB_BUILD_PACKAGES[@]}" chromium)
 # Debian's npm, unless a Node that brings its own is installed (NodeSource's
 # nodejs conflicts with Debian's npm).

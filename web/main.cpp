@@ -17,11 +17,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void cinco_press(int wire) {
     page().press(wire);
 }
 
-// Called by the page in the task after start-up (see page_ready).
-extern "C" EMSCRIPTEN_KEEPALIVE void cinco_rehearse() {
-    page().rehearse();
-}
-
 int main() {
     page().start();
     return 0;

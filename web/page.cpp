@@ -6,8 +6,6 @@
 #include "page_js.h"
 #include "wiring.h"
 
-#include <array>
-
 namespace cinco::web {
 
 namespace {
@@ -39,47 +37,6 @@ void Page::press(int wire) {
         return;
     if (!dispatch(game_, kWires[static_cast<std::size_t>(wire)]))
         btn_sairClick();
-}
-
-void Page::rehearse() {
-    Game rehearsal(*this);
-    playing_ = &rehearsal;
-    // Each screen is laid out in turn.
-    page_rehearse(1);
-    rehearsal.FormShow();
-    rehearsal.Button3Click();
-    page_rehearse(1);
-    rehearsal.Button2Click();
-    for (std::string_view box : {"CheckBox2", "CheckBox5"})
-        tick(box);
-    page_rehearse(1);
-    rehearsal.btnOkClick();
-    page_rehearse(1);
-    tick("CheckBox5");
-    rehearsal.btnOkClick();
-    page_rehearse(1);
-    tick("CheckBox1");
-    rehearsal.btnOkClick();
-    page_rehearse(1);
-    // The first screen again, as the window's description has it.
-    for (const form::Control& c : form::kControls) {
-        setCaption(c.name, c.caption);
-        if (c.visible)
-            show(c.name);
-        else
-            hide(c.name);
-        if (c.kind == form::Kind::CheckBox)
-            page_set_checked(std::string(c.name).c_str(), 0);
-    }
-    page_rehearse(0);
-    playing_ = &game_;
-}
-
-void Page::tick(std::string_view box) {
-    const std::string name(box);
-    page_set_checked(name.c_str(), 1);
-    if (const Wire* w = findWire(box))
-        dispatch(*playing_, *w);
 }
 
 void Page::btn_sairClick() {
@@ -122,7 +79,7 @@ void Page::clearCheck(std::string_view control) {
     page_set_checked(name.c_str(), 0);
     // A page reports no change made by a script: the box's handler is called here.
     if (const Wire* w = findWire(control))
-        dispatch(*playing_, *w);
+        dispatch(game_, *w);
 }
 
 } // namespace cinco::web

@@ -23,11 +23,6 @@ public:
     void start();
     // A control wired by start() was clicked, or a box's tick changed.
     void press(int wire);
-    // Plays a whole game on the page and puts the first screen back, all in one
-    // task, so nothing of it is ever painted. The browser compiles a function,
-    // and shapes and lays out a text, at its first use: this way it does so
-    // while the player reads the first question, not at each first answer.
-    void rehearse();
 
     void setCaption(std::string_view control, std::string_view caption) override;
     std::string caption(std::string_view control) const override;
@@ -39,10 +34,7 @@ public:
     void btn_sairClick();
 
 private:
-    void tick(std::string_view box);
-
     Game game_;
-    Game* playing_ = &game_; // the game the boxes report to
     bool ended_ = false;
     // Every control's caption as the rules last set it (a line break is "\r").
     std::map<std::string, std::string, std::less<>> captions_;

@@ -8,17 +8,14 @@ void page_set_caption(const char* control, const char* caption);
 void page_set_visible(const char* control, int visible);
 int page_is_checked(const char* control);
 void page_set_checked(const char* control, int checked);
-// From now on a click on the control (a change of a check box's tick) calls
-// cinco_press(wire).
+// A click on the control (a change of a check box's tick) calls cinco_press(wire),
+// from page_ready() on.
 void page_listen(const char* control, int wire);
 // Says a text to screen readers, politely.
 void page_announce(const char* text);
 // The game area goes away; the page says the game has ended.
 void page_end_game();
-// Every control is wired: the page takes input from here on. In the next task
-// the page calls cinco_rehearse().
+// Every control is wired and the first screen set: the input the page has kept
+// since it was painted is passed on, in order, and from here on each as it comes.
 void page_ready();
-// Lays the page out, as a frame would. From 1 to 0, the page is played without
-// a word to screen readers and without moving the focus.
-void page_rehearse(int on);
 }

@@ -5,11 +5,28 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace cinco::form {
 namespace {
+
+// The contrast of two sRGB colours as WCAG 2 defines it, from their relative luminance.
+double luminance(std::uint32_t rgb) {
+    double sum = 0;
+    for (auto [shift, weight] : {std::pair{16, 0.2126}, {8, 0.7152}, {0, 0.0722}}) {
+        const double c = ((rgb >> shift) & 0xFF) / 255.0;
+        sum += weight * (c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+    }
+    return sum;
+}
+double contrast(std::uint32_t a, std::uint32_t b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 TEST(FormDescription, TabChainStartsAtTheExitAndWalksThePanelBeforeCheckBox4) {
     const std::vector<std::string_view> expected{
@@ -35,8 +52,15 @@ TEST(FormDescription, NamesAreUniqueAndParentsExist) {
 
 TEST(FormDescription, ColoursAreWrittenAsCss) {
     EXPECT_EQ(hex(kCyanNight.face), "#E3E5EA");
-    EXPECT_EQ(hex(kCyanNight.score), "#008080");
+    EXPECT_EQ(hex(kCyanNight.score), "#006E6E");
     EXPECT_EQ(hex(0x000000), "#000000");
+}
+
+TEST(FormDescription, TheScoreReadsOnTheFaceAsBodyTextMust) {
+    // The measure itself, on known pairs: the most there is, and the old teal.
+    EXPECT_NEAR(contrast(0x000000, 0xFFFFFF), 21.0, 0.01);
+    EXPECT_NEAR(contrast(0xE3E5EA, 0x008080), 3.79, 0.01);
+    EXPECT_GE(contrast(kCyanNight.score, kCyanNight.face), 4.5);
 }
 
 TEST(FormDescription, EveryButtonAndBoxIsWiredOnceAndNothingElse) {

@@ -140,7 +140,7 @@ void FormTest::fonts() {
                  qPrintable(QStringLiteral("%1 drawn in %2").arg(face.control, info.family())));
         QCOMPARE(info.pixelSize(), face.pixels);
     }
-    QCOMPARE(find(form, "lbl_score")->palette().color(QPalette::WindowText), QColor(0x008080));
+    QCOMPARE(find(form, "lbl_score")->palette().color(QPalette::WindowText), QColor(0x006E6E));
     QCOMPARE(find(form, "btn_sair")->cursor().shape(), Qt::PointingHandCursor);
 }
 

@@ -9,8 +9,12 @@
 //   load a first visit in a fresh context;
 // - the bytes a first visit downloads, file by file;
 // - one answer per level, from the click to the commit of the frame that shows
-//   the next level, in main-thread time read from Chromium's trace.
-import {mkdtempSync, symlinkSync, writeFileSync, rmSync, statSync} from 'node:fs';
+//   the next level, in main-thread time read from Chromium's trace;
+// - on a phone-class profile (360 × 640, device scale 3, the CPU slowed down 4
+//   times): first paint against the plain page, and each answer's Event Timing
+//   duration (what INP counts) against an anchor page: the game's own page
+//   without its program, whose taps make the same changes to the same elements.
+import {mkdtempSync, readFileSync, symlinkSync, writeFileSync, rmSync, statSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {serve} from '../tools/server.mjs';
@@ -23,6 +27,10 @@ if (!siteDir) {
 }
 const kPairs = Number(pairsArg), kGames = Number(gamesArg);
 const kViewport = {width: 1024, height: 768};
+const kDesktop = {viewport: kViewport};
+const kPhone = {viewport: {width: 360, height: 640}, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+const kThrottle = 4;
+const kPhoneGames = 10;
 
 const median = (values) => {
   const v = [...values].sort((a, b) => a - b);
@@ -47,10 +55,18 @@ writeFileSync(path.join(root, 'minimal.html'), '<!DOCTYPE html>\n<html lang="pt-
 const {server, url} = await serve(root);
 const browser = await launch();
 
-// Loads a page in a fresh context; resolves to the paint times of the named elements.
-async function firstPaint(address, names) {
-  const context = await browser.newContext({viewport: kViewport});
+// A fresh context, and in it a page with the CPU slowed down `throttle` times.
+async function newPage(profile, throttle = 1) {
+  const context = await browser.newContext(profile);
   const page = await context.newPage();
+  if (throttle !== 1)
+    await (await context.newCDPSession(page)).send('Emulation.setCPUThrottlingRate', {rate: throttle});
+  return {context, page};
+}
+
+// Loads a page in a fresh context; resolves to the paint times of the named elements.
+async function firstPaint(address, names, profile = kDesktop, throttle = 1) {
+  const {context, page} = await newPage(profile, throttle);
   await page.goto(address);
   const times = await page.evaluate((names) => new Promise((resolve) => {
     const seen = {};
@@ -69,14 +85,14 @@ async function firstPaint(address, names) {
   return times;
 }
 
-async function paintPairs() {
+async function paintPairs(profile = kDesktop, throttle = 1) {
   const game = url + 'site/', plain = url + 'plain.html';
   const a = [], b = [], ratios = [], fcpA = [], fcpB = [];
   for (let i = -1; i < kPairs; ++i) { // one warm-up pair first
     // Alternately A first and B first: the first of two loads may find a
     // renderer process waiting, the second start one.
-    const loadA = () => firstPaint(game, ['img_lv0', 'lbl_problem', 'Label2', 'lbl_score']);
-    const loadB = () => firstPaint(plain, ['img_lv0']);
+    const loadA = () => firstPaint(game, ['img_lv0', 'lbl_problem', 'Label2', 'lbl_score'], profile, throttle);
+    const loadB = () => firstPaint(plain, ['img_lv0'], profile, throttle);
     let ta, tb;
     if (i % 2 === 0) {
       ta = await loadA();
@@ -141,7 +157,7 @@ async function firstVisitBytes() {
     '',
     `\`cinco.wasm\` on disk: **${kib(wasm)} KiB**. Bytes as transferred (bodies and headers; the server does not compress).`,
     'Each screen fetches the pictures of its density only (srcset).',
-    'Goals: at most 2 MiB in all at either scale, and at scale 1 no heavier than before (0.8 MiB); the `.wasm` at most 300 KiB.',
+    'Goals: at most 1 MiB in all at device scale 1 (no heavier than before, 0.8 MiB) and 2 MiB at device scale 2; the `.wasm` at most 300 KiB.',
   ].join('\n');
 }
 
@@ -233,11 +249,129 @@ async function answers() {
   ].join('\n');
 }
 
+// The winning game, tap by tap: the answers are measured, the ticks are not.
+const kSteps = [['Button3', true], ['Button2', true], ['CheckBox2', false], ['CheckBox5', false],
+  ['btnOk', true], ['CheckBox5', false], ['btnOk', true], ['CheckBox1', false], ['btnOk', true]];
+
+// What every control shows, for the changes a tap makes.
+function snapshot(page) {
+  return page.evaluate(() => {
+    const out = {announce: document.getElementById('anuncio').textContent};
+    for (const el of document.querySelectorAll('#Form1 .control')) {
+      out[`hidden ${el.id}`] = el.hidden;
+      if (!el.matches('.panel, .picture'))
+        out[`text ${el.id}`] = (el.querySelector('.caption') || el).textContent;
+      const box = el.querySelector('input');
+      if (box)
+        out[`checked ${el.id}`] = box.checked;
+    }
+    return out;
+  });
+}
+
+// The changes each tap of the winning game makes to the page, taken from the game itself.
+async function recordChanges() {
+  const {context, page} = await newPage(kPhone);
+  await page.goto(url + 'site/');
+  await page.waitForSelector('#Form1[data-ready]', {state: 'attached'});
+  const changes = [];
+  for (const [name] of kSteps) {
+    const before = await snapshot(page);
+    await page.tap(`#${name}`);
+    const after = await snapshot(page);
+    changes.push(Object.keys(after).filter((k) => after[k] !== before[k]).map((k) => [k, after[k]]));
+  }
+  await context.close();
+  return changes;
+}
+
+// The anchor: the site's own page without its script, the other pictures sent
+// for at once, and each tap making the recorded changes in the click's task.
+function anchorPage(changes) {
+  const html = readFileSync(path.join(siteDir, 'index.html'), 'utf8');
+  const script = `<script>(function(){var changes=${JSON.stringify(changes)},n=0,f=document.getElementById('Form1');` +
+    "document.querySelectorAll('img[data-src]').forEach(function(i){i.src=i.dataset.src});" +
+    "function on(e){var c=e.target.closest('.control');if(!c||(c.classList.contains('box')?e.type!=='change':" +
+    "e.type!=='click'||c.tagName!=='BUTTON'))return;(changes[n++]||[]).forEach(function(ch){" +
+    "var k=ch[0].split(' '),el=document.getElementById(k[1]);" +
+    "if(k[0]==='announce')document.getElementById('anuncio').textContent=ch[1];" +
+    "else if(k[0]==='hidden')el.hidden=ch[1];else if(k[0]==='checked')el.querySelector('input').checked=ch[1];" +
+    "else(el.querySelector('.caption')||el).textContent=ch[1]});" +
+    "queueMicrotask(function(){if(!document.activeElement.checkVisibility())f.focus({preventScroll:true})})}" +
+    "f.addEventListener('click',on);f.addEventListener('change',on);f.dataset.ready=''})()</script>";
+  return html.replace('<head>', '<head>\n<base href="site/">').replace(/<script>[\s\S]*?<\/script>/, script);
+}
+
+// Each answer's Event Timing duration, from the tap to the next frame, on the
+// phone-class profile: the game's page and the anchor, a fresh context a game each.
+async function phoneAnswers() {
+  writeFileSync(path.join(root, 'anchor.html'), anchorPage(await recordChanges()));
+  const pages = {game: url + 'site/', anchor: url + 'anchor.html'};
+  const durations = {game: [], anchor: []};
+  let under = {game: 0, anchor: 0};
+  const playOne = async (which) => {
+    const {context, page} = await newPage(kPhone, kThrottle);
+    await page.addInitScript(() => {
+      window.cincoEvents = [];
+      new PerformanceObserver((list) => {
+        for (const e of list.getEntries())
+          if (e.interactionId)
+            window.cincoEvents.push([e.interactionId, e.duration]);
+      }).observe({type: 'event', durationThreshold: 16, buffered: true});
+    });
+    await page.goto(pages[which]);
+    await page.waitForSelector('#Form1[data-ready]', {state: 'attached'});
+    await page.evaluate(() => Promise.all([...document.images].map((i) => i.decode())));
+    await page.waitForTimeout(300);
+    for (const [level, [name, answer]] of kSteps.entries()) {
+      const seen = await page.evaluate(() => window.cincoEvents.length);
+      await page.tap(`#${name}`);
+      await page.waitForTimeout(400);
+      if (!answer)
+        continue;
+      const events = (await page.evaluate(() => window.cincoEvents)).slice(seen);
+      // An interaction lasts as long as its longest event; none at all: under 16 ms.
+      const longest = events.reduce((m, [, d]) => Math.max(m, d), 0);
+      if (!longest)
+        under[which]++;
+      durations[which].push([level, longest || 16]);
+    }
+    if (!await page.evaluate(() => document.getElementById('img_final').checkVisibility()))
+      throw new Error(`${which}: the game did not reach its last screen`);
+    await context.close();
+  };
+  for (let g = 0; g < kPhoneGames; ++g) {
+    // Alternately the game first and the anchor first.
+    for (const which of g % 2 ? ['anchor', 'game'] : ['game', 'anchor'])
+      await playOne(which);
+  }
+  const stat = (list) => `${ms(median(list))} / ${ms(quantile(list, 0.95))}`;
+  const levels = [...new Set(durations.game.map(([l]) => l))];
+  const of = (which, level) => durations[which].filter(([l]) => level === undefined || l === level).map(([, d]) => d);
+  const shown = ['1', '2', '3', '4', '5 (game over)'];
+  const all = {game: of('game'), anchor: of('anchor')};
+  return [
+    '| answer, level shown | the game: median / p95 (ms) | anchor: median / p95 (ms) |',
+    '|---|---:|---:|',
+    ...levels.map((l, i) => `| ${shown[i]} | ${stat(of('game', l))} | ${stat(of('anchor', l))} |`),
+    `| **all ${all.game.length} answers** | **${stat(all.game)}** | **${stat(all.anchor)}** |`,
+    '',
+    `${kPhoneGames} games each, 360 × 640 at device scale 3, touch, CPU slowed down ${kThrottle} times; the duration of`,
+    'the tap\'s interaction (its longest event, from the touch to the next frame, in 8 ms steps) as Event Timing',
+    `reports it. Interactions under 16 ms are not reported, and counted as 16 (game: ${under.game}, anchor: ${under.anchor}).`,
+    'Goal: median within 8 ms of the anchor\'s, 95th percentile within 16.',
+    `Median difference: **${ms(median(all.game) - median(all.anchor))} ms**; 95th percentile: ` +
+      `**${ms(quantile(all.game, 0.95) - quantile(all.anchor, 0.95))} ms**.`,
+  ].join('\n');
+}
+
 try {
   console.log(`Chromium ${browser.version()}\n`);
   console.log('### First paint\n\n' + await paintPairs() + '\n');
   console.log('### First visit\n\n' + await firstVisitBytes() + '\n');
-  console.log('### Answers\n\n' + await answers());
+  console.log('### Answers\n\n' + await answers() + '\n');
+  console.log(`### On a phone-class profile\n\nFirst paint, 360 × 640 at device scale 3, CPU slowed down ${kThrottle} times:\n\n` +
+    await paintPairs(kPhone, kThrottle) + '\n\nAnswers:\n\n' + await phoneAnswers());
 } finally {
   await browser.close();
   server.close();

@@ -1,10 +1,15 @@
 // main.cpp: writes the static files of the site: run with node at build time.
 // SPDX-License-Identifier: GPL-2.0-or-later
 //
-//   node cinco-site.js SITE_DIR SOURCE_DIR
+//   node cinco-site.js SITE_DIR SOURCE_DIR SOURCE_ARCHIVE
+//   node cinco-site.js --service-worker SITE_DIR FILE...
 //
 // Reads the pictures' sizes, CREDITS.md and the names under LICENSES/ from the
-// sources; writes index.html and credits.html into SITE_DIR.
+// sources; writes index.html, credits.html (which links SOURCE_ARCHIVE, a file
+// name) and manifest.webmanifest into SITE_DIR. With --service-worker, once
+// every other file is in place: sw.js, which keeps the FILEs the build wrote
+// into SITE_DIR for offline play but the source archives and the app's icons,
+// which a game does not need.
 #include "form.h"
 #include "renditions.h"
 #include "site.h"
@@ -55,13 +60,52 @@ int fail(const std::string& what) {
     return 1;
 }
 
+bool offline(const std::string& file) {
+    const auto ends = [&file](std::string_view end) { return file.ends_with(end); };
+    return file != "sw.js" && !ends(".tar.gz") &&
+           std::none_of(cinco::web::kAppIcons.begin(), cinco::web::kAppIcons.end(),
+                        [&file](const auto& icon) { return file == icon.file; });
+}
+
+// `written` are the site's files this build wrote, relative to it. The worker
+// keeps them all but the pictures' density-2 renditions: a screen of density 1
+// needs none of them, a denser one keeps those it fetches. They count in the
+// build's version all the same.
+int writeServiceWorker(const fs::path& site, const std::vector<std::string>& written) {
+    std::vector<std::string> kept;
+    std::copy_if(written.begin(), written.end(), std::back_inserter(kept), offline);
+    if (kept.empty())
+        return fail("no files for the service worker");
+    std::sort(kept.begin(), kept.end());
+    kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
+    std::vector<std::string> files;
+    std::uint64_t hash = cinco::web::kHashStart;
+    for (const std::string& file : kept) {
+        std::string data;
+        if (!readFile(site / file, data))
+            return fail("cannot read " + file);
+        hash = cinco::web::contentHash(hash, file);
+        hash = cinco::web::contentHash(hash, std::string_view("", 1));
+        hash = cinco::web::contentHash(hash, data);
+        if (!file.ends_with("@2x.png"))
+            files.push_back(file);
+    }
+    if (!writeFile(site / "sw.js", cinco::web::serviceWorker(files, hash)))
+        return fail("cannot write into " + site.string());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3)
-        return fail("usage: cinco-site SITE_DIR SOURCE_DIR");
+    if (argc >= 3 && std::string_view(argv[1]) == "--service-worker")
+        return writeServiceWorker(argv[2], std::vector<std::string>(argv + 3, argv + argc));
+    if (argc != 4)
+        return fail("usage: cinco-site SITE_DIR SOURCE_DIR SOURCE_ARCHIVE\n"
+                    "       cinco-site --service-worker SITE_DIR FILE...");
     const fs::path site = argv[1];
     const fs::path source = argv[2];
+    const std::string archive = argv[3];
 
     std::vector<PictureFile> pictures;
     for (const cinco::form::Control& c : cinco::form::kControls) {
@@ -108,7 +152,8 @@ int main(int argc, char** argv) {
 
     fs::create_directories(site);
     if (!writeFile(site / "index.html", cinco::web::indexPage(pictures)) ||
-        !writeFile(site / "credits.html", cinco::web::creditsPage(credits, licences)))
+        !writeFile(site / "credits.html", cinco::web::creditsPage(credits, licences, archive)) ||
+        !writeFile(site / "manifest.webmanifest", cinco::web::manifest()))
         return fail("cannot write into " + site.string());
     return 0;
 }

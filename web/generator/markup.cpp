@@ -110,8 +110,10 @@ std::string element(const form::Control& c, const std::vector<PictureFile>& pict
         // The browser reports when the first screen's texts and picture are painted
         // (PerformanceElementTiming): bench/web reads it.
         const std::string timing = c.visible ? " elementtiming=\"" + name + "\"" : "";
+        // Screen readers read each new question as its level comes.
+        const std::string live = c.font == form::FontRole::Question ? " aria-live=\"polite\"" : "";
         return "<div id=\"" + name + "\" class=\"control label " + sizing + "\"" + hidden + timing +
-               ">" + text + "</div>\n";
+               live + ">" + text + "</div>\n";
     }
     case form::Kind::Picture:
         return pictureElement(c, pictureOf(pictures, c.name),
@@ -126,6 +128,20 @@ std::string element(const form::Control& c, const std::vector<PictureFile>& pict
     return {};
 }
 
+// From the first paint on, every click on a button and change of a box's tick,
+// Enter and Space on a focused button arriving as clicks, is kept in order in
+// cincoInput.queue until the game takes it (js/library.js, page_ready), which
+// then passes each new one on by cincoInput.take. Enter held down presses once.
+std::string inputScript() {
+    return "(function(){var f=document.getElementById('Form1'),i=window.cincoInput={queue:[],"
+           "take:null};function on(e){var c=e.target.closest('.control');if(!c||!f.contains(c)||"
+           "(c.classList.contains('box')?e.type!=='change':e.type!=='click'||c.tagName!=='BUTTON'"
+           "))return;if(i.take)i.take(c.id);else i.queue.push(e.type==='change'?[c.id,!e.target."
+           "checked]:[c.id])}f.addEventListener('click',on);f.addEventListener('change',on);"
+           "f.addEventListener('keydown',function(e){if(e.key==='Enter'&&e.repeat)"
+           "e.preventDefault()},true)})();";
+}
+
 // Once the first screen is on (its faces loaded and its picture decoded, then
 // one frame): the other pictures, and the script with the game.
 std::string restScript() {
@@ -134,7 +150,7 @@ std::string restScript() {
          {form::FontRole::Default, form::FontRole::Question, form::FontRole::ScoreTitle})
         faces += "document.fonts.load('" + std::to_string(form::font(role).pixels) + "px \"" +
                  std::string(form::font(role).family) + "\"'),";
-    return "<script>Promise.all([" + faces +
+    return "<script>" + inputScript() + "Promise.all([" + faces +
            "document.querySelector('.picture:not([hidden]) img').decode()]).catch(function(){})"
            ".then(function(){requestAnimationFrame(function(){setTimeout(function(){"
            "document.querySelectorAll('img[data-src]').forEach(function(i){"
@@ -149,41 +165,49 @@ std::string indexPage(const std::vector<PictureFile>& pictures) {
     std::string html = "<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n"
                        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
                        "<title>Cinco Pistas</title>\n"
-                       "<meta name=\"description\" content=\"Cinco quebra-cabeças de dedução: "
-                       "uma imagem, uma pergunta e uma pontuação.\">\n"
+                       "<meta name=\"description\" content=\"" +
+                       escapeHtml(kDescription) +
+                       "\">\n"
                        "<link rel=\"icon\" type=\"image/png\" href=\"icon.png\">\n"
-                       "<link rel=\"license\" href=\"credits.html\">\n";
+                       "<link rel=\"license\" href=\"credits.html\">\n" +
+                       appHead();
     for (const FontFile& f : kFontFiles)
         html += "<link rel=\"preload\" href=\"fonts/" + std::string(f.file) +
                 ".woff2\" as=\"font\" type=\"font/woff2\" crossorigin>\n";
-    html += "<style>\n" + styleSheet() + "</style>\n</head>\n<body>\n";
+    html += "<style>\n" + styleSheet() + "</style>\n</head>\n<body>\n<main>\n";
+    // The page's heading, for screen readers: the window shows the game's name nowhere.
+    html += "<h1 class=\"sr\">Cinco Pistas</h1>\n";
     html += "<div id=\"stage\">\n<div id=\"" + std::string(form::kName) +
             "\" tabindex=\"-1\" aria-label=\"Cinco Pistas\">\n" + children(form::kName, pictures) +
             "</div>\n</div>\n";
-    html += "<section id=\"fim\" tabindex=\"-1\" hidden>\n<h1>O jogo terminou.</h1>\n"
+    html += "<section id=\"fim\" tabindex=\"-1\" hidden>\n<h2>O jogo terminou.</h2>\n"
             "<p>Obrigado por jogar Cinco Pistas.</p>\n"
             "<p><a href=\"index.html\">Jogar de novo</a></p>\n"
             "<p><a href=\"credits.html\">Créditos e licenças</a></p>\n</section>\n"
             "<p id=\"anuncio\" class=\"sr\" role=\"status\"></p>\n"
-            "<a id=\"creditos\" href=\"credits.html\">Créditos e licenças</a>\n";
-    html += restScript() + "</body>\n</html>\n";
+            "<a id=\"creditos\" href=\"credits.html\">Créditos e licenças</a>\n</main>\n";
+    html += restScript() + registerScript() + "</body>\n</html>\n";
     return html;
 }
 
-std::string creditsPage(std::string_view credits, const std::vector<std::string>& licences) {
+std::string creditsPage(std::string_view credits, const std::vector<std::string>& licences,
+                        std::string_view sourceArchive) {
     std::string html =
         "<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n"
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
         "<title>Cinco Pistas: créditos e licenças</title>\n"
         "<link rel=\"icon\" type=\"image/png\" href=\"icon.png\">\n"
         "<style>body{max-width:50em;margin:2em auto;padding:0 1em;font:16px/1.5 sans-serif}"
-        "pre{white-space:pre-wrap}</style>\n</head>\n<body>\n"
+        "pre{white-space:pre-wrap}</style>\n</head>\n<body>\n<main>\n"
         "<h1>Cinco Pistas: créditos e licenças</h1>\n"
         "<p><a href=\"index.html\">Voltar ao jogo</a></p>\n<h2>Licenças</h2>\n<ul>\n";
     for (const std::string& l : licences)
         html += "<li><a href=\"licenses/" + escapeHtml(l) + "\">" + escapeHtml(l) + "</a></li>\n";
-    html += "</ul>\n<h2>Créditos</h2>\n<pre lang=\"en\">" + escapeHtml(credits) +
-            "</pre>\n</body>\n</html>\n";
+    html +=
+        "</ul>\n<h2>Código-fonte</h2>\n<p>O código-fonte com que este site foi feito: <a href=\"" +
+        escapeHtml(sourceArchive) + "\">" + escapeHtml(sourceArchive) + "</a></p>\n";
+    html += "<h2>Créditos</h2>\n<pre lang=\"en\">" + escapeHtml(credits) +
+            "</pre>\n</main>\n</body>\n</html>\n";
     return html;
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,18 @@ struct PictureFile {
     int height = 0;
 };
 
+// What the game is, in a sentence: for search engines and app launchers.
+inline constexpr std::string_view kDescription =
+    "Cinco quebra-cabeças de dedução: uma imagem, uma pergunta e uma pontuação.";
+
+// An icon of the installed app, under the site's folder.
+struct AppIcon {
+    std::string_view file;
+    int size = 0;             // pixels, square
+    std::string_view purpose; // "any" or "maskable"
+};
+extern const std::vector<AppIcon> kAppIcons;
+
 // Escapes &, <, > and quotes for HTML text and attribute values.
 std::string escapeHtml(std::string_view text);
 // "\r" (a line break in a caption) as the page writes it: "\n", shown as a break by CSS.
@@ -34,7 +47,23 @@ std::string captionText(std::string_view caption);
 std::string styleSheet();
 // index.html: the level-0 screen as static HTML, its style inline, and the script.
 std::string indexPage(const std::vector<PictureFile>& pictures);
-// credits.html: the credits file as it stands, and links to the licence texts.
-std::string creditsPage(std::string_view credits, const std::vector<std::string>& licences);
+// credits.html: the credits file as it stands, and links to the licence texts
+// and to the archive of the source the site was built from.
+std::string creditsPage(std::string_view credits, const std::vector<std::string>& licences,
+                        std::string_view sourceArchive);
+
+// The head's links to the app's manifest and icon, and its colour.
+std::string appHead();
+// manifest.webmanifest: name, language, colours and icons of the installed app.
+std::string manifest();
+// The script that registers the service worker once the page has loaded.
+std::string registerScript();
+// `hash` carried on over `bytes`; start from kHashStart.
+inline constexpr std::uint64_t kHashStart = 0xCBF29CE484222325ull;
+std::uint64_t contentHash(std::uint64_t hash, std::string_view bytes);
+// sw.js: caches `files` (relative to the site's folder) under a name made from
+// `hash`, the hash of the build's contents, and serves them from there; the
+// pictures' density-2 renditions, left out of `files`, once the page fetches them.
+std::string serviceWorker(const std::vector<std::string>& files, std::uint64_t hash);
 
 } // namespace cinco::web

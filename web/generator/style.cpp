@@ -38,6 +38,71 @@ std::string controlRule(const form::Control& c) {
     return rule + "}\n";
 }
 
+// Below the window's size, in either direction: the same controls in a grid of
+// six columns filling the screen. Upright: the question, the picture as wide as
+// it can be, the answers three to a row, then the score and Sair. On its side:
+// the picture on the left, as high as the screen, and the rest beside it. Every
+// answer is a touch target of 44 x 44 px at least, with 16 px captions; the page
+// scrolls upward when a small screen holds no more, never sideways.
+std::string phoneStyle() {
+    using form::hex;
+    const form::Colours& t = form::kCyanNight;
+    const std::string narrow = "(max-width:" + std::to_string(form::kWidth - 1) + ".98px)",
+                      low = "(max-height:" + std::to_string(form::kHeight - 1) + ".98px)";
+    const std::string picture = [] {
+        const form::Control* c = form::find("img_lv0");
+        return std::to_string(c->geometry.width) + " / " + std::to_string(c->geometry.height);
+    }();
+    const std::string table = [] {
+        const form::Control* c = form::find("img_lv3");
+        return std::to_string(c->geometry.width) + " / " + std::to_string(c->geometry.height);
+    }();
+    std::string css = "@media " + narrow + "," + low +
+                      "{html,body{height:auto;overflow:visible}"
+                      "body{display:block;background:" +
+                      hex(t.face) +
+                      "}"
+                      "#stage{position:static;width:auto;height:auto}"
+                      "#Form1{display:grid;grid-template-columns:repeat(6,minmax(0,1fr));"
+                      "grid-template-rows:auto minmax(160px,1fr) auto auto auto;gap:8px;"
+                      "box-sizing:border-box;width:auto;height:auto;min-height:100vh;"
+                      "min-height:100dvh;padding:12px;border-radius:0;overflow:visible}"
+                      "#Form1 .control{position:static;width:auto;height:auto;min-width:0}"
+                      "#Panel1{display:contents}"
+                      "#Form1 #lbl_problem{grid-area:1/1/2/-1;font-size:clamp(16px,4.5vmin,20px);"
+                      "line-height:1.2}"
+                      "#Form1 .picture{grid-area:2/1/3/-1;container-type:size;display:flex;"
+                      "justify-content:center;align-items:center;overflow:hidden}"
+                      "#Form1 .picture img{width:min(100cqw,100cqh * " +
+                      picture + ");height:auto;aspect-ratio:" + picture +
+                      "}"
+                      "#Form1 #img_lv3 img{width:min(100cqw,100cqh * " +
+                      table +
+                      ");aspect-ratio:auto}"
+                      "#Form1 .button,#Form1 .box{grid-column:span 2;min-height:44px;"
+                      "font-size:16px}"
+                      "#Form1 .box{gap:8px;padding:0 4px}"
+                      "#Form1 .box input{width:20px;height:20px;background-size:18px 18px}"
+                      "#Form1 #CheckBox4{order:1}#Form1 #CheckBox5{order:2}#Form1 #btnOk{order:3}"
+                      "#Form1 #Label2{grid-area:5/1/6/2;align-self:center;font-size:22px}"
+                      "#Form1 #lbl_score{grid-area:5/2/6/6;align-self:center;width:auto;"
+                      "padding-left:4px}"
+                      "#Form1 #btn_sair{grid-area:5/6/6/7;min-height:44px;font-size:16px}"
+                      "#creditos{display:none}.sr{top:0;left:0}}\n";
+    // On its side: a seventh column on the left for the picture.
+    css += "@media " + narrow + " and (orientation:landscape)," + low +
+           " and (orientation:landscape){#Form1{grid-template-columns:min(48vw,(100vh - 24px) * " +
+           picture +
+           ") repeat(6,minmax(0,1fr));"
+           "grid-template-rows:auto auto auto minmax(0,1fr) auto}"
+           "#Form1 #lbl_problem{grid-area:1/2/2/-1}"
+           "#Form1 .picture{grid-area:1/1/-1/2}"
+           "#Form1 #Label2{grid-area:5/2/6/3}"
+           "#Form1 #lbl_score{grid-area:5/3/6/7}"
+           "#Form1 #btn_sair{grid-area:5/7/6/8}}\n";
+    return css;
+}
+
 } // namespace
 
 std::string styleSheet() {
@@ -48,26 +113,21 @@ std::string styleSheet() {
         css += "@font-face{font-family:\"" + std::string(f.family) + "\";src:url(fonts/" +
                std::string(f.file) + ".woff2) format(\"woff2\");font-display:block}\n";
     const std::string w = px(form::kWidth), h = px(form::kHeight);
-    css += "html,body{margin:0;height:100%;overflow:hidden}\n"
-           "body{display:flex;align-items:center;justify-content:center;background:#1B2033;"
+    css += ":root{color-scheme:light}\nhtml,body{margin:0;height:100%;overflow:hidden}\n"
+           "body{display:flex;align-items:center;justify-content:center;background:" +
+           hex(t.page) +
+           ";"
            "color:#E3E5EA;font:16px \"" +
            std::string(form::font(form::FontRole::Default).family) +
            "\"}\n"
            "[hidden]{display:none!important}\n";
     // The game in the middle of the page, on whole pixels, at 1:1 from the window's
-    // own size up; below it, scaled down whole to fit (--s: the smaller of the two
-    // ratios of the page's size to the window's, tan(atan2(a, b)) being a / b).
-    // No script takes part, so none runs before the first paint.
-    const std::string free = "calc((100vw - " + w + " * var(--s,1)) / 2)",
-                      freeY = "calc((100vh - " + h + " * var(--s,1)) / 2)";
+    // own size up; below it, laid out for a phone (phoneStyle).
+    const std::string free = "calc((100vw - " + w + ") / 2)",
+                      freeY = "calc((100vh - " + h + ") / 2)";
     css += "#stage{position:absolute;width:" + w + ";height:" + h + ";left:max(0px," + free +
            ");top:max(0px," + freeY + ");left:max(0px,round(down," + free +
-           ",1px));top:max(0px,round(down," + freeY + ",1px))}\n" +
-           "@media (max-width:" + std::to_string(form::kWidth - 1) +
-           ".98px),(max-height:" + std::to_string(form::kHeight - 1) +
-           ".98px){:root{--s:min(1,tan(atan2(100vw," + w + ")),tan(atan2(100vh," + h +
-           ")))}#stage{width:calc(" + w + " * var(--s));height:calc(" + h +
-           " * var(--s))}#Form1{transform:scale(var(--s))}}\n";
+           ",1px));top:max(0px,round(down," + freeY + ",1px))}\n";
     css += "#Form1{position:relative;width:" + w + ";height:" + h +
            ";border-radius:" + px(form::kCornerDiameter / 2) +
            ";overflow:hidden;background:" + hex(t.face) + ";color:" + hex(t.windowText) + ";" +
@@ -124,14 +184,14 @@ std::string styleSheet() {
         css += controlRule(c);
     // Outside the game area: the end of the game, the screen reader's line, the credits.
     css += "#fim{text-align:center;padding:24px;outline:none}\n"
-           "#fim h1{font:32px \"Arial Narrow\",sans-serif;margin:0 0 16px}\n"
+           "#fim h2{font:32px \"Arial Narrow\",sans-serif;margin:0 0 16px}\n"
            "#fim a,#creditos{color:#8FD3D3}\n"
            "#creditos{position:fixed;right:8px;bottom:4px;font-size:12px}\n"
            "@media (max-height:700px){#creditos{display:none}}\n"
            "#stage[hidden]~#creditos{display:none}\n"
            ".sr{position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0);"
            "white-space:nowrap}\n";
-    return css;
+    return css + phoneStyle();
 }
 
 } // namespace cinco::web

@@ -2,9 +2,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 mergeInto(LibraryManager.library, {
-  // While the front end rehearses a game, nobody is told and the focus stays.
-  $pageRehearsing: {on: false},
-
   // The element of a control, by its name.
   $pageControl: function (name) {
     return document.getElementById(UTF8ToString(name));
@@ -23,12 +20,12 @@ mergeInto(LibraryManager.library, {
       node.textContent = text;
   },
 
-  page_set_visible__deps: ['$pageControl', '$pageFocusGameArea', '$pageRehearsing'],
+  page_set_visible__deps: ['$pageControl', '$pageFocusGameArea'],
   page_set_visible: function (name, visible) {
     var element = pageControl(name);
     if (element.hidden === !visible)
       return;
-    var hadFocus = !visible && !pageRehearsing.on && element.contains(document.activeElement);
+    var hadFocus = !visible && element.contains(document.activeElement);
     element.hidden = !visible;
     if (hadFocus)
       pageFocusGameArea();
@@ -54,25 +51,16 @@ mergeInto(LibraryManager.library, {
     pageControl(name).querySelector('input').checked = !!checked;
   },
 
-  page_listen__deps: ['$pageControl'],
+  // Each control's wire, by the control's name.
+  $pageWires: {},
+
+  page_listen__deps: ['$pageWires'],
   page_listen: function (name, wire) {
-    var element = pageControl(name);
-    var box = element.querySelector('input');
-    (box || element).addEventListener(box ? 'change' : 'click', function () {
-      Module['_cinco_press'](wire);
-    });
+    pageWires[UTF8ToString(name)] = wire;
   },
 
-  page_announce__deps: ['$pageRehearsing'],
   page_announce: function (text) {
-    if (!pageRehearsing.on)
-      document.getElementById('anuncio').textContent = UTF8ToString(text);
-  },
-
-  page_rehearse__deps: ['$pageRehearsing'],
-  page_rehearse: function (on) {
-    pageRehearsing.on = !!on;
-    document.getElementById('Form1').getBoundingClientRect();
+    document.getElementById('anuncio').textContent = UTF8ToString(text);
   },
 
   page_end_game: function () {
@@ -82,17 +70,42 @@ mergeInto(LibraryManager.library, {
     end.focus({preventScroll: true});
   },
 
+  // The page's own script (index.html) has kept every click on a button and
+  // every change of a box since the first screen was painted, in order, in
+  // cincoInput.queue: [name] for a click, [name, tick before the change] for a
+  // box. They go to the rules now, each against the screen the ones before it
+  // made, then each new one as it comes, by cincoInput.take.
+  page_ready__deps: ['$pageWires'],
   page_ready: function () {
     var form = document.getElementById('Form1');
-    // Enter presses the focused button once: a held key does not answer again.
-    form.addEventListener('keydown', function (event) {
-      if (event.key === 'Enter' && event.repeat)
-        event.preventDefault();
-    }, true);
-    form.dataset.ready = '';
-    setTimeout(function () {
-      Module['_cinco_rehearse']();
+    var input = window['cincoInput'];
+    var press = function (name) {
+      if (pageWires.hasOwnProperty(name))
+        Module['_cinco_press'](pageWires[name]);
+    };
+    var kept = input['queue'].splice(0);
+    // The browser ticked the boxes as they were clicked: back as the rules last
+    // saw them, then each change again in its turn.
+    var restored = {};
+    kept.forEach(function (entry) {
+      if (entry.length > 1 && !restored[entry[0]]) {
+        restored[entry[0]] = true;
+        document.getElementById(entry[0]).querySelector('input').checked = entry[1];
+      }
     });
+    kept.forEach(function (entry) {
+      var element = document.getElementById(entry[0]);
+      // A control an earlier answer has hidden takes nothing, as on screen.
+      if (!element.checkVisibility())
+        return;
+      if (entry.length > 1) {
+        var box = element.querySelector('input');
+        box.checked = !box.checked;
+      }
+      press(entry[0]);
+    });
+    input['take'] = press;
+    form.dataset.ready = '';
     // The pictures of the coming levels are decoded once the first screen is
     // complete, while the player reads it, not while it is being drawn.
     var decodeLater = function () {

@@ -60,7 +60,7 @@ export const kFonts = {
 export const kColours = {
   face: '#E3E5EA', button: '#B4B6C2', hover: '#414E81', pressed: '#232A4B',
   focused: '#2B3454', disabled: '#9A9EAB', frame: '#9AA0B9', text: '#000000',
-  buttonText: '#000000', buttonTextLit: '#FFFFFF', score: '#008080',
+  buttonText: '#000000', buttonTextLit: '#FFFFFF', score: '#006E6E',
 };
 
 // Pictures: each image's own size and where it is drawn inside its control.

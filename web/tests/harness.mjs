@@ -19,13 +19,18 @@ export function launch() {
 // Opens the game in a new page and waits for the front end to take input. Every
 // console message of level warning or error, failed request, HTTP error and
 // request that leaves the site is recorded in `problems`.
+// `prepare(page)` runs before the page is loaded (to hold back a file, say);
+// `waitUntil` is goto's.
 export async function openPage(browser, site, {viewport = {width: 1024, height: 768},
-  hasTouch = false, isMobile = false, deviceScaleFactor = 1, url = site, problems = [], wait = true} = {}) {
+  hasTouch = false, isMobile = false, deviceScaleFactor = 1, colorScheme = 'light', url = site,
+  problems = [], wait = true, prepare = null, waitUntil = 'load', serviceWorkers = 'block'} = {}) {
   const context = await browser.newContext({viewport, hasTouch, isMobile, deviceScaleFactor,
-    locale: 'pt-BR', serviceWorkers: 'block'});
+    colorScheme, locale: 'pt-BR', serviceWorkers});
   const page = await context.newPage();
   watch(page, site, problems);
-  await page.goto(url);
+  if (prepare)
+    await prepare(page);
+  await page.goto(url, {waitUntil});
   if (wait)
     await ready(page);
   return {page, context, problems};
@@ -34,6 +39,9 @@ export async function openPage(browser, site, {viewport = {width: 1024, height: 
 export function watch(page, site, problems) {
   const where = () => page.url().replace(site, '/');
   page.on('console', (m) => {
+    // Tests that leave the service worker out are told so.
+    if (m.text() === 'Service Worker registration blocked by Playwright')
+      return;
     if (m.type() === 'error' || m.type() === 'warning')
       problems.push(`console ${m.type()} on ${where()}: ${m.text()}`);
   });
@@ -80,10 +88,22 @@ export function playerPoint(name) {
   return [r.left + Math.floor(r.width / 2), r.top + Math.floor(r.height / 2)];
 }
 
+// On the phone layout the controls are not where the window has them: a tap
+// goes to the middle of the control's own box.
 export async function clickControl(page, name, options = {}) {
+  if (options.phone)
+    return page.tap(`#${name}`);
   const [x, y] = playerPoint(name);
   await clickAt(page, x, y, options);
 }
+
+// Phones, upright and on their side, as the tests and screenshots take them.
+export const kPhones = {
+  small: {viewport: {width: 360, height: 640}, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
+  tall: {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
+  short: {viewport: {width: 390, height: 700}, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
+  side: {viewport: {width: 844, height: 390}, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
+};
 
 // What the page shows: every control's visibility, caption and tick; the focus;
 // the screen reader's last announcement; whether the game has ended.
@@ -93,8 +113,10 @@ export function readScreen(page) {
     for (const el of document.querySelectorAll('#Form1 .control')) {
       const input = el.querySelector('input');
       const silent = el.matches('.panel, .picture');
+      // The phone layout lets the panel's controls stand on their own (display: contents).
+      const contents = getComputedStyle(el).display === 'contents';
       controls[el.id] = {
-        visible: el.checkVisibility(),
+        visible: contents ? !el.hidden && el.parentElement.checkVisibility() : el.checkVisibility(),
         caption: silent ? '' : (el.querySelector('.caption') || el).textContent,
       };
       if (input)

@@ -2,21 +2,25 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 import assert from 'node:assert/strict';
 import {finalScoreLines, kRewards, kRightBoxes, kRightButton, kWrongBoxes} from './design.mjs';
-import {ready} from './harness.mjs';
+import {kPhones, ready} from './harness.mjs';
 import {Game} from './play.mjs';
 
 const kWrongButtons = [['Button1', 'Button2', 'Button4'], ['Button1', 'Button3', 'Button4', 'Button5']];
 
-export const tests = {
-  async 'every right/wrong path gives its score and verdict'(t) {
-    const page = await t.open();
+// In the window by mouse, and on a phone by taps.
+const kScreens = {'': {open: {}, phone: false}, ' (phone, by taps)': {open: kPhones.tall, phone: true}};
+
+export const tests = Object.fromEntries(Object.entries(kScreens).map(([suffix, screen]) => [
+  `every right/wrong path gives its score and verdict${suffix}`,
+  async (t) => {
+    const page = await t.open(screen.open);
     for (let path = 0; path < 32; ++path) {
       const right = (level) => (path >> level & 1) === 1;
       if (path > 0) {
         await page.goto(t.site);
         await ready(page);
       }
-      const game = await new Game(page).start();
+      const game = await new Game(page, {phone: screen.phone}).start();
       for (const level of [0, 1])
         await game.click(right(level) ? kRightButton[level]
           : kWrongButtons[level][path % kWrongButtons[level].length]);
@@ -31,4 +35,4 @@ export const tests = {
       assert.equal(game.rules.lvl, 5);
     }
   },
-};
+]));

@@ -4,23 +4,25 @@ import {Rules} from './design.mjs';
 import {clickControl, readScreen, screenDiff, windowBox} from './harness.mjs';
 
 // One game on one page: each click goes to the page and to the rules alike.
+// `phone`: the page has the phone layout, and every click is a tap on the control.
 export class Game {
-  constructor(page) {
+  constructor(page, {phone = false} = {}) {
     this.page = page;
+    this.phone = phone;
     this.rules = new Rules();
     this.steps = [];
     this.announced = '';
   }
 
   async start() {
-    this.box = await windowBox(this.page);
+    this.box = this.phone ? null : await windowBox(this.page);
     await this.check();
     return this;
   }
 
   async click(name, options = {}) {
     this.steps.push(name);
-    await clickControl(this.page, name, {box: this.box, ...options});
+    await clickControl(this.page, name, {box: this.box, phone: this.phone, ...options});
     this.rules.click(name);
     await this.check();
   }

@@ -5,11 +5,12 @@
 // first seed; a failed game names its seed, which replays it alone:
 //   CINCO_WEB_SEED=<seed> CINCO_WEB_GAMES=1 web/test random
 import {kLayout, windowRect} from './design.mjs';
-import {clickAt, ready} from './harness.mjs';
+import {clickAt, kPhones, ready} from './harness.mjs';
 import {Game} from './play.mjs';
 
 const kGames = Number(process.env.CINCO_WEB_GAMES || 200);
 const kFirstSeed = Number(process.env.CINCO_WEB_SEED || 20261215);
+const kPhoneGames = Number(process.env.CINCO_WEB_PHONE_GAMES || kGames / 4);
 const kAnswerControls = kLayout.map((c) => c.name).filter((n) => /^(Button\d|CheckBox\d|btnOk)$/.test(n));
 
 // mulberry32: a small seeded generator, the same in every Node.
@@ -85,28 +86,89 @@ async function playOne(page, seed) {
   return rules;
 }
 
+// The same on a phone, by taps: at a point of a visible control, anywhere on
+// the screen, twice in a row, or on Sair. Whatever is under the finger takes the tap.
+async function playOnPhone(page, seed) {
+  const random = generator(seed);
+  const pick = (list) => list[Math.floor(random() * list.length)];
+  const game = await new Game(page, {phone: true}).start();
+  const rules = game.rules;
+  const {width, height} = page.viewportSize();
+  const under = (x, y) => page.evaluate(([x, y]) =>
+    document.elementFromPoint(x, y)?.closest('#Form1 .control')?.id ?? null, [x, y]);
+  const nearAnswer = (x, y) => page.evaluate(([x, y]) => [-16, 0, 16].some((dx) => [-16, 0, 16].some((dy) =>
+    document.elementFromPoint(x + dx, y + dy)?.closest('#Form1 .button, #Form1 .box'))), [x, y]);
+  // A second tap finds what the first has put under the finger.
+  const tapPoint = async (x, y, count = 1) => {
+    for (let i = 0; i < count; ++i) {
+      const hit = await under(x, y);
+      game.steps.push(`(${x},${y}) on ${hit}${i > 0 ? ' again' : ''}`);
+      await page.touchscreen.tap(x, y);
+      if (hit)
+        rules.click(hit);
+    }
+    await game.check();
+  };
+  // A point of a control's box, away from a button's rounded corners.
+  const pointIn = async (name) => {
+    const b = await page.locator(`#${name}`).boundingBox();
+    return [Math.round(b.x + 3 + random() * (b.width - 6)), Math.round(b.y + 3 + random() * (b.height - 6))];
+  };
+  let extra = 3;
+  for (let event = 0; event < 80 && !rules.ended && (rules.lvl < 5 || extra-- > 0); ++event) {
+    const visible = kAnswerControls.filter((n) => rules.visible.has(n));
+    const roll = random();
+    if (roll < 0.25 && visible.includes('btnOk'))
+      await tapPoint(...await pointIn('btnOk'));
+    else if (roll < 0.75)
+      await tapPoint(...await pointIn(pick(visible)));
+    else if (roll < 0.93) {
+      let x, y;
+      // Away from every answer control: the browser moves a tap near one onto it.
+      do {
+        x = Math.floor(random() * width);
+        y = Math.floor(random() * height);
+      } while (await nearAnswer(x, y));
+      await tapPoint(x, y);
+    } else if (roll < 0.99)
+      await tapPoint(...await pointIn(pick(visible)), 2);
+    else
+      await game.click('btn_sair');
+  }
+  return rules;
+}
+
+async function playMany(t, {games, open = {}, play}) {
+  const page = await t.open(open);
+  const ends = {ended: 0, scores: new Set()};
+  for (let g = 0; g < games; ++g) {
+    const seed = kFirstSeed + g;
+    if (g > 0) {
+      await page.goto(t.site);
+      await ready(page);
+    }
+    try {
+      const rules = await play(page, seed);
+      if (rules.ended)
+        ends.ended++;
+      else
+        ends.scores.add(rules.score);
+    } catch (e) {
+      e.message = `game with seed ${seed} (replay: CINCO_WEB_SEED=${seed} CINCO_WEB_GAMES=1 ` +
+        `CINCO_WEB_PHONE_GAMES=1 web/test random):\n${e.message}`;
+      throw e;
+    }
+  }
+  t.note(`${games} games from seed ${kFirstSeed}: ${ends.ended} left by Sair, ` +
+    `${ends.scores.size} different final scores`);
+}
+
 export const tests = {
   async [`${kGames} random games against the rules`](t) {
-    const page = await t.open();
-    const ends = {ended: 0, scores: new Set()};
-    for (let g = 0; g < kGames; ++g) {
-      const seed = kFirstSeed + g;
-      if (g > 0) {
-        await page.goto(t.site);
-        await ready(page);
-      }
-      try {
-        const rules = await playOne(page, seed);
-        if (rules.ended)
-          ends.ended++;
-        else
-          ends.scores.add(rules.score);
-      } catch (e) {
-        e.message = `game with seed ${seed} (replay: CINCO_WEB_SEED=${seed} CINCO_WEB_GAMES=1 web/test random):\n${e.message}`;
-        throw e;
-      }
-    }
-    t.note(`${kGames} games from seed ${kFirstSeed}: ${ends.ended} left by Sair, ` +
-      `${ends.scores.size} different final scores`);
+    await playMany(t, {games: kGames, play: playOne});
+  },
+
+  async [`${kPhoneGames} random games on a phone, by taps, against the rules`](t) {
+    await playMany(t, {games: kPhoneGames, open: kPhones.tall, play: playOnPhone});
   },
 };

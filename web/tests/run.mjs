@@ -34,7 +34,7 @@ for (const file of readdirSync(here).filter((f) => f.endsWith('.test.mjs')).sort
       continue;
     const contexts = [], problems = [], notes = [];
     const t = {
-      site, browser, problems,
+      site, siteDir: path.resolve(siteDir), browser, problems,
       note: (text) => notes.push(text),
       async open(options = {}) {
         const opened = await openPage(browser, site, {...options, problems});

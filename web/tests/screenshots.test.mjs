@@ -1,20 +1,41 @@
 // screenshots.test.mjs: every level in the browser, saved and compared with the native window's.
 // SPDX-License-Identifier: GPL-2.0-or-later
 //
-// Saves web-level0..5.png, and web-level1-scale2.png at device scale 2, into
-// $CINCO_WEB_SCREENSHOTS (web/test: build-web/screenshots; `web/test --screenshots` writes
-// docs/screenshots) and reports the mean difference from docs/screenshots/level0..5.png and
-// level1-scale2.png, taken by tools/screenshots from the Qt window.
+// Saves web-level0..5.png, web-phone-level0..5.png (390 × 844) and web-level1-scale2.png at
+// device scale 2 into $CINCO_WEB_SCREENSHOTS (web/test: build-web/screenshots; `web/test
+// --screenshots` writes docs/screenshots) and reports the mean difference from
+// docs/screenshots/level0..5.png and level1-scale2.png, taken by tools/screenshots from the Qt
+// window.
 import assert from 'node:assert/strict';
 import {mkdirSync, readFileSync, writeFileSync} from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
+import {kPhones} from './harness.mjs';
 import {Game} from './play.mjs';
 import {decodePng, difference} from './pixels.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const kNative = path.resolve(here, '../../docs/screenshots');
 const kOut = process.env.CINCO_WEB_SCREENSHOTS || path.resolve(here, '../../build-web/screenshots');
+
+// The game tools/screenshots plays, the winning one, with a shot of every screen.
+async function winningGame(game, shot) {
+  await shot(0);
+  await game.click('Button3');
+  await shot(1);
+  await game.click('Button2');
+  await game.click('CheckBox2');
+  await game.click('CheckBox5');
+  await shot(2);
+  await game.click('btnOk');
+  await game.click('CheckBox5');
+  await shot(3);
+  await game.click('btnOk');
+  await game.click('CheckBox1');
+  await shot(4);
+  await game.click('btnOk');
+  await shot(5);
+}
 
 export const tests = {
   async 'every level looks like the native window'(t) {
@@ -35,22 +56,7 @@ export const tests = {
       // The same picture, text and controls in the same places: far from a blank or shifted screen.
       assert.ok(d.mean < 12 && d.changedShare < 0.08, report.at(-1));
     };
-    // The game tools/screenshots plays: the winning one.
-    await shot(0);
-    await game.click('Button3');
-    await shot(1);
-    await game.click('Button2');
-    await game.click('CheckBox2');
-    await game.click('CheckBox5');
-    await shot(2);
-    await game.click('btnOk');
-    await game.click('CheckBox5');
-    await shot(3);
-    await game.click('btnOk');
-    await game.click('CheckBox1');
-    await shot(4);
-    await game.click('btnOk');
-    await shot(5);
+    await winningGame(game, shot);
     for (const line of report)
       t.note(line);
     t.note(`screenshots in ${kOut}`);
@@ -74,5 +80,18 @@ export const tests = {
       `${(100 * d.changedShare).toFixed(1)} % of pixels clearly different`;
     t.note(line);
     assert.ok(d.mean < 12 && d.changedShare < 0.08, line);
+  },
+
+  async 'every level on a phone, upright'(t) {
+    const page = await t.open({...kPhones.tall, deviceScaleFactor: 1});
+    await page.evaluate(() => document.fonts.ready);
+    const game = await new Game(page, {phone: true}).start();
+    mkdirSync(kOut, {recursive: true});
+    await winningGame(game, async (level) => {
+      await page.evaluate(() => Promise.all([...document.images].filter((i) => i.checkVisibility())
+        .map((i) => i.decode())));
+      writeFileSync(path.join(kOut, `web-phone-level${level}.png`), await page.screenshot());
+    });
+    t.note(`phone screenshots in ${kOut}`);
   },
 };

@@ -20,6 +20,8 @@ const kTypes = {
   '.woff2': 'font/woff2',
   '.txt': 'text/plain; charset=utf-8',
   '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
+  '.gz': 'application/gzip',
 };
 
 // Starts serving; resolves to {server, url}, url ending in "/".
@@ -53,10 +55,18 @@ export function serve(root, {port = 0, prefix = '/', quiet = true} = {}) {
         file = path.join(file, 'index.html');
         stat = await fs.stat(file);
       }
+      // Checked at every use; unchanged since the browser's copy: 304, no body.
+      const modified = stat.mtime.toUTCString();
+      const headers = {'Cache-Control': 'no-cache', 'Last-Modified': modified};
+      const since = Date.parse(request.headers['if-modified-since'] ?? '');
+      if (since >= Math.floor(stat.mtimeMs / 1000) * 1000) {
+        response.writeHead(304, headers);
+        return response.end();
+      }
       response.writeHead(200, {
+        ...headers,
         'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream',
         'Content-Length': stat.size,
-        'Cache-Control': 'no-cache',
       });
       if (request.method === 'HEAD')
         return response.end();

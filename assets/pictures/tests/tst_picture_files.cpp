@@ -3,6 +3,7 @@
 // picture at its size on screen.
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "cases.h"
+#include "form.h"
 #include "layout.h"
 #include "pictures.h"
 #include "renditions.h"
@@ -228,6 +229,65 @@ private slots:
         QVERIFY(icon.loadFromData(png, "PNG"));
         QCOMPARE(qAlpha(icon.pixel(63, 0)), 0); // transparent round the artwork
         QCOMPARE(qAlpha(icon.pixel(32, 32)), 255);
+    }
+
+    // The browser edition's icons: the same drawing as the application icon, larger.
+    void webIcons_data() {
+        QTest::addColumn<int>("size");
+        QTest::newRow("192") << 192;
+        QTest::newRow("512") << 512;
+    }
+
+    void webIcons() {
+        QFETCH(int, size);
+        const QByteArray png =
+            readAll(QStringLiteral(CINCO_WEB_ICONS_DIR "/icon-%1.png").arg(size));
+        PngHeader header;
+        QVERIFY(readHeader(png, header));
+        QCOMPARE(header.width, quint32(size));
+        QCOMPARE(header.height, quint32(size));
+        QCOMPARE(header.colourType, 6);
+        QImage icon;
+        QVERIFY(icon.loadFromData(png, "PNG"));
+        const QImage small = icon.scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                 .convertToFormat(QImage::Format_ARGB32);
+        const QImage original =
+            QImage(QStringLiteral(CINCO_ICON_FILE)).convertToFormat(QImage::Format_ARGB32);
+        // Scaled down, it differs from the 64-pixel icon by a few levels at most on average.
+        double difference = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const QRgb a = small.pixel(x, y), b = original.pixel(x, y);
+                difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                              std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b));
+            }
+        difference /= 64.0 * 64 * 4;
+        QVERIFY2(difference < 6, qPrintable(QStringLiteral("differs by %1").arg(difference)));
+    }
+
+    // The maskable icon: opaque, on the page's colour, the artwork inside the
+    // circle of 80 % that every launcher's mask keeps.
+    void maskableWebIcon() {
+        const QByteArray png =
+            readAll(QStringLiteral(CINCO_WEB_ICONS_DIR "/icon-maskable-512.png"));
+        PngHeader header;
+        QVERIFY(readHeader(png, header));
+        QCOMPARE(header.width, 512u);
+        QCOMPARE(header.colourType, 2);
+        QImage icon;
+        QVERIFY(icon.loadFromData(png, "PNG"));
+        const QRgb page = cinco::form::kCyanNight.page;
+        int artwork = 0;
+        for (int y = 0; y < 512; ++y)
+            for (int x = 0; x < 512; ++x) {
+                const double dx = x + 0.5 - 256, dy = y + 0.5 - 256;
+                const bool background = rgbAt(icon, x, y) == page;
+                if (dx * dx + dy * dy > 204.8 * 204.8)
+                    QVERIFY2(background, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+                else if (!background)
+                    ++artwork;
+            }
+        QVERIFY(artwork > 512 * 512 / 10);
     }
 
     void ellipseFills_data() { addDensityRows(); }

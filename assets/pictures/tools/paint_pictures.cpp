@@ -1,6 +1,7 @@
-// paint_pictures.cpp: a maintainer's tool that paints the level pictures, the application icon and
+// paint_pictures.cpp: a maintainer's tool that paints the level pictures, the application icons and
 // the contact sheet from the tables of cases, with artwork rendered by ./generate.
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include "form.h"
 #include "paint.h"
 #include "painters.h"
 #include "pictures.h"
@@ -132,9 +133,12 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption sheetOpt(QStringLiteral("sheet"),
                                       QStringLiteral("Contact sheet PNG to write."),
                                       QStringLiteral("file"));
-    cli.addOptions({artOpt, fontsOpt, picturesOpt, iconOpt, sheetOpt});
+    const QCommandLineOption webIconsOpt(QStringLiteral("web-icons"),
+                                         QStringLiteral("Where the browser edition's icons go."),
+                                         QStringLiteral("dir"));
+    cli.addOptions({artOpt, fontsOpt, picturesOpt, iconOpt, sheetOpt, webIconsOpt});
     cli.process(app);
-    for (const auto& required : {artOpt, picturesOpt, iconOpt, sheetOpt}) {
+    for (const auto& required : {artOpt, picturesOpt, iconOpt, sheetOpt, webIconsOpt}) {
         if (!cli.isSet(required))
             fail(QStringLiteral("--%1 is required").arg(required.names().constFirst()));
     }
@@ -166,7 +170,14 @@ int main(int argc, char* argv[]) {
             renditions[density].insert(name, image);
         }
     }
-    save(paintIcon(art), cli.value(iconOpt), QImage::Format_ARGB32);
+    save(paintIcon(art, 64), cli.value(iconOpt), QImage::Format_ARGB32);
+    // The browser edition's: for the home screen and the app launchers.
+    const QDir webIcons(cli.value(webIconsOpt));
+    for (const int size : {192, 512})
+        save(paintIcon(art, size), webIcons.filePath(QStringLiteral("icon-%1.png").arg(size)),
+             QImage::Format_ARGB32);
+    save(paintMaskableIcon(art, 512, rgb(form::kCyanNight.page)),
+         webIcons.filePath(QStringLiteral("icon-maskable-512.png")), QImage::Format_RGB888);
     for (const int density : kRenditionDensities)
         save(paintContactSheet(renditions.value(density), density),
              atDensity(cli.value(sheetOpt), density), QImage::Format_RGB888);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <QColor>
 #include <QHash>
 #include <QImage>
 #include <QString>
@@ -18,7 +19,10 @@ QImage paintFourFruitMixtures(QSize size, Art& art);  // img_lv2: paint_mixtures
 QImage paintInsectTable(QSize size);                  // img_lv3: paint_insect_table.cpp
 QImage paintPhotoPairs(QSize size, Art& art);         // img_lv4: paint_photo_pairs.cpp, photo_*.cpp
 QImage paintDetective(QSize size, Art& art);          // img_final: paint_detective.cpp
-QImage paintIcon(Art& art);                           // the application icon: paint_icon.cpp
+// The application icon, `size` pixels square (paint_icon.cpp); maskable: on a
+// background, the artwork within the part every launcher's mask keeps.
+QImage paintIcon(Art& art, int size);
+QImage paintMaskableIcon(Art& art, int size, QColor background);
 // docs/pictures.png (density 1) and its sibling at density 2, from the renditions
 // of the six pictures at that density, by control name: paint_contact_sheet.cpp
 QImage paintContactSheet(const QHash<QString, QImage>& renditions, int density);

@@ -1,0 +1,260 @@
+// app.test.mjs: the site as an app: installable, offline from the first visit, updated between
+// games, carrying its source. SPDX-License-Identifier: GPL-2.0-or-later
+import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import {promises as fs} from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {chromium} from 'playwright-core';
+import {serve} from '../tools/server.mjs';
+import {kChromium, readScreen, ready, watch} from './harness.mjs';
+import {Game} from './play.mjs';
+
+const kWinningGame = ['Button3', 'Button2', 'CheckBox2', 'CheckBox5', 'btnOk', 'CheckBox5', 'btnOk',
+  'CheckBox1', 'btnOk'];
+const kArchive = 'cinco-pistas-1.0.0-source.tar.gz';
+
+// The width, height and colour type of a PNG.
+function pngHeader(png) {
+  assert.equal(png.toString('latin1', 1, 4), 'PNG');
+  return {width: png.readUInt32BE(16), height: png.readUInt32BE(20), colourType: png[25]};
+}
+
+// A page whose service worker is allowed, in a fresh context of its own.
+async function openWithWorker(t, url = t.site, deviceScaleFactor = 1) {
+  const context = await t.browser.newContext({viewport: {width: 1024, height: 768}, locale: 'pt-BR',
+    serviceWorkers: 'allow', deviceScaleFactor});
+  const page = await context.newPage();
+  watch(page, url, t.problems);
+  await page.goto(url);
+  await ready(page);
+  await page.waitForLoadState('load');
+  return page;
+}
+
+// Waits until the page's folder has an active worker; its state and cache as the page sees them.
+function workerState(page) {
+  return page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.ready;
+    const names = await caches.keys();
+    const cached = names.length === 1
+      ? (await (await caches.open(names[0])).keys()).map((r) => r.url) : [];
+    return {scope: registration.scope, controlled: !!navigator.serviceWorker.controller,
+      waiting: !!registration.waiting, caches: names, cached};
+  });
+}
+
+// The files sw.js keeps, as it lists them.
+async function offlineFiles(siteDir) {
+  const script = await fs.readFile(path.join(siteDir, 'sw.js'), 'utf8');
+  return JSON.parse(script.match(/const kFiles = (\[[^\]]*\]);/)[1].replace(/,\s*\]$/, ']'));
+}
+
+async function playWinningGame(page) {
+  const game = await new Game(page).start();
+  for (const name of kWinningGame)
+    await game.click(name);
+  return game;
+}
+
+export const tests = {
+  async 'installable: the manifest, its icons at the sizes they claim, no installability error'(t) {
+    // Chromium installs nothing from a private window: a profile of its own.
+    const profile = await fs.mkdtemp(path.join(os.tmpdir(), 'cinco-profile-'));
+    const context = await chromium.launchPersistentContext(profile, {executablePath: kChromium,
+      headless: true, args: ['--no-sandbox', '--disable-gpu'], locale: 'pt-BR'});
+    try {
+      const page = context.pages()[0] ?? await context.newPage();
+      watch(page, t.site, t.problems);
+      await page.goto(t.site);
+      await ready(page);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      const cdp = await context.newCDPSession(page);
+      assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+
+      // The app is the site's folder: two copies on one host are two apps.
+      assert.equal((await cdp.send('Page.getAppId')).appId, t.site);
+      const {url, data, errors} = await cdp.send('Page.getAppManifest');
+      assert.deepEqual(errors, []);
+      const manifest = JSON.parse(data);
+      const themeColour = await page.evaluate(() => ({
+        meta: document.querySelector('meta[name=theme-color]').content,
+        page: getComputedStyle(document.body).backgroundColor,
+      }));
+      assert.deepEqual(
+        {name: manifest.name, lang: manifest.lang, start: manifest.start_url, scope: manifest.scope,
+          display: manifest.display, background: manifest.background_color, theme: manifest.theme_color},
+        {name: 'Cinco Pistas', lang: 'pt-BR', start: './', scope: './', display: 'standalone',
+          background: themeColour.meta, theme: themeColour.meta});
+      assert.ok(manifest.short_name && manifest.short_name.length <= 12, manifest.short_name);
+      assert.ok(manifest.description);
+      // The colour the app starts on is the page's own.
+      const [r, g, b] = themeColour.page.match(/\d+/g).map(Number);
+      assert.equal(themeColour.meta.toLowerCase(), '#' + [r, g, b].map((v) => v.toString(16).padStart(2, '0')).join(''));
+
+      const purposes = new Set();
+      for (const icon of manifest.icons) {
+        const response = await page.request.get(new URL(icon.src, url).href);
+        assert.equal(response.headers()['content-type'], 'image/png', icon.src);
+        const {width, height, colourType} = pngHeader(await response.body());
+        assert.equal(`${width}x${height}`, icon.sizes, icon.src);
+        // A maskable icon is cut to any shape: it has no transparent corners.
+        if (icon.purpose === 'maskable')
+          assert.equal(colourType, 2, `${icon.src} is opaque RGB`);
+        purposes.add(`${icon.purpose} ${icon.sizes}`);
+      }
+      for (const wanted of ['any 192x192', 'any 512x512', 'maskable 512x512'])
+        assert.ok(purposes.has(wanted), `an icon for ${wanted}`);
+      const touch = await page.evaluate(() => document.querySelector('link[rel=apple-touch-icon]').href);
+      assert.equal((await page.request.get(touch)).status(), 200);
+    } finally {
+      await context.close();
+      await fs.rm(profile, {recursive: true, force: true});
+    }
+  },
+
+  async 'offline from the first visit: controlled from the second load, a whole game without network'(t) {
+    // Every file the build lists, and only those: not the source archive, and of the
+    // pictures the renditions for density 1, not the originals an older build may have left.
+    const files = await offlineFiles(t.siteDir);
+    for (const wanted of ['index.html', 'cinco.js', 'cinco.wasm', 'pictures/img_lv4@1x.png',
+      'fonts/tahoma.woff2', 'manifest.webmanifest'])
+      assert.ok(files.includes(wanted), `${wanted} is kept offline`);
+    const pictures = files.filter((f) => f.startsWith('pictures/'));
+    assert.equal(pictures.length, 6, pictures.join(' '));
+    assert.ok(pictures.every((f) => f.endsWith('@1x.png')), pictures.join(' '));
+    assert.ok(!files.some((f) => f.endsWith('.tar.gz')), 'the source archive is not');
+
+    // A dense screen keeps the density-2 pictures it has fetched and, offline, shows
+    // the density-1 ones in place of the others.
+    for (const scale of [1, 2]) {
+      const page = await openWithWorker(t, t.site, scale);
+      const first = await workerState(page);
+      assert.equal(first.scope, t.site);
+      assert.equal(first.controlled, false, 'the first load comes from the network');
+      assert.deepEqual(first.cached.sort(), files.map((f) => new URL(f, t.site).href).sort());
+
+      await page.reload();
+      await ready(page);
+      assert.equal((await workerState(page)).controlled, true, 'the second load is the worker\'s');
+      if (scale === 2) {
+        const dense = new URL('pictures/img_lv0@2x.png', t.site).href;
+        let kept = false;
+        for (let i = 0; i < 50 && !kept; ++i, await page.waitForTimeout(100))
+          kept = (await workerState(page)).cached.includes(dense);
+        assert.ok(kept, 'the first picture at density 2 is kept once shown');
+      }
+
+      await page.context().setOffline(true);
+      for (const url of [t.site, new URL('index.html', t.site).href]) {
+        await page.goto(url);
+        await ready(page);
+        const game = await playWinningGame(page);
+        assert.equal(game.rules.screen().ended, false);
+        assert.ok((await readScreen(page)).pictureShown, `offline from ${url} at device scale ${scale}: the last picture is there`);
+      }
+      await page.goto(new URL('credits.html', t.site).href);
+      assert.match(await page.locator('h1').innerText(), /créditos e licenças/);
+      await page.context().close();
+    }
+  },
+
+  async 'a new build takes over at the next start, and a game begun before ends on its own'(t) {
+    // A copy of the site, served apart, that the test builds anew halfway.
+    const dir = await fs.mkdtemp(path.join(os.tmpdir(), 'cinco-site-'));
+    await fs.cp(t.siteDir, dir, {recursive: true});
+    const {server, url} = await serve(dir, {prefix: '/novo/'});
+    try {
+      const page = await openWithWorker(t, url);
+      await workerState(page);
+      await page.reload();
+      await ready(page);
+      const before = await workerState(page);
+      assert.equal(before.controlled, true);
+      await page.evaluate(() => { window.begun = true; });
+      const game = await new Game(page).start();
+      await game.click('Button3');
+
+      // The second build: another page, its service worker made as the build makes it.
+      const index = path.join(dir, 'index.html');
+      const html = await fs.readFile(index, 'utf8');
+      await fs.writeFile(index, html.replace('<title>', '<meta name="build" content="2">\n<title>'));
+      execFileSync('node', [path.join(t.siteDir, '../web/cinco-site.js'), '--service-worker', dir]);
+      const later = new Date(Date.now() + 5000);
+      for (const f of ['index.html', 'sw.js'])
+        await fs.utimes(path.join(dir, f), later, later);
+
+      // Another tab opened meanwhile still shows the build running, and the
+      // browser's check for a new one (made after navigations, at its own pace;
+      // asked for here) installs the new build beside it.
+      const other = await page.context().newPage();
+      await other.goto(url);
+      await ready(other);
+      assert.equal(await other.locator('meta[name=build]').count(), 0);
+      assert.equal(await other.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        await registration.update();
+        const worker = registration.installing ?? registration.waiting;
+        if (worker && worker.state !== 'installed')
+          await new Promise((resolve) => worker.addEventListener('statechange', function changed() {
+            if (worker.state === 'installed' || worker.state === 'redundant') {
+              worker.removeEventListener('statechange', changed);
+              resolve();
+            }
+          }));
+        return worker?.state;
+      }), 'installed', 'the new build waits');
+
+      // The game goes on to its end in the page it began in, never reloaded.
+      for (const name of kWinningGame.slice(1))
+        await game.click(name);
+      assert.equal(await page.evaluate(() => window.begun), true);
+      assert.equal(await page.locator('meta[name=build]').count(), 0);
+      const during = await workerState(page);
+      assert.equal(during.caches.length, 2);
+      assert.ok(during.caches.includes(before.caches[0]), 'the old build\'s files stay while it runs');
+
+      // The next start, once every page of the old build is closed, is the new one's.
+      await other.close();
+      await page.close();
+      const next = await page.context().newPage();
+      watch(next, url, t.problems);
+      await next.goto(url);
+      await ready(next);
+      assert.equal(await next.locator('meta[name=build]').count(), 1);
+      const after = await workerState(next);
+      assert.equal(after.caches.length, 1, 'the old cache is gone');
+      assert.notDeepEqual(after.caches, before.caches);
+      await playWinningGame(next);
+    } finally {
+      server.close();
+      await fs.rm(dir, {recursive: true, force: true});
+    }
+  },
+
+  async 'the credits link the source archive, which unpacks to the tree the site was built from'(t) {
+    const page = await t.open();
+    await page.goto(new URL('credits.html', t.site).href);
+    const link = page.getByRole('link', {name: kArchive});
+    assert.equal(await link.getAttribute('href'), kArchive);
+    const response = await page.request.get(await link.evaluate((a) => a.href));
+    assert.equal(response.status(), 200);
+    assert.equal(response.headers()['content-type'], 'application/gzip');
+    const dir = await fs.mkdtemp(path.join(os.tmpdir(), 'cinco-source-'));
+    try {
+      await fs.writeFile(path.join(dir, kArchive), await response.body());
+      execFileSync('tar', ['-xzf', kArchive], {cwd: dir});
+      const top = path.join(dir, 'cinco-pistas-1.0.0');
+      for (const file of ['README.md', 'game/form.h', 'game/game.cpp', 'web/generator/app.cpp', 'LICENSE'])
+        await fs.access(path.join(top, file));
+      // The files as the build read them.
+      for (const file of ['game/form.h', 'web/CMakeLists.txt'])
+        assert.equal(await fs.readFile(path.join(top, file), 'utf8'),
+          await fs.readFile(path.join(t.siteDir, '../..', file), 'utf8'), file);
+      await assert.rejects(fs.access(path.join(top, 'build-web')), 'no build folder');
+      await assert.rejects(fs.access(path.join(top, 'web/node_modules')), 'no npm packages');
+    } finally {
+      await fs.rm(dir, {recursive: true, force: true});
+    }
+  },
+};
