@@ -2,14 +2,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 //
 //   node cinco-site.js SITE_DIR SOURCE_DIR SOURCE_ARCHIVE
-//   node cinco-site.js --service-worker SITE_DIR FILE...
+//   node cinco-site.js --service-worker SITE_DIR FILE_LIST
 //
 // Reads the pictures' sizes, CREDITS.md and the names under LICENSES/ from the
 // sources; writes index.html, credits.html (which links SOURCE_ARCHIVE, a file
 // name) and manifest.webmanifest into SITE_DIR. With --service-worker, once
-// every other file is in place: sw.js, which keeps the FILEs the build wrote
-// into SITE_DIR for offline play but the source archives and the app's icons,
-// which a game does not need.
+// every other file is in place: sw.js, which keeps the files the build wrote
+// into SITE_DIR (FILE_LIST names them, one a line, relative to SITE_DIR) for
+// offline play but the source archives and the app's icons, which a game does
+// not need.
 #include "form.h"
 #include "renditions.h"
 #include "site.h"
@@ -19,6 +20,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -98,11 +101,21 @@ int writeServiceWorker(const fs::path& site, const std::vector<std::string>& wri
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 3 && std::string_view(argv[1]) == "--service-worker")
-        return writeServiceWorker(argv[2], std::vector<std::string>(argv + 3, argv + argc));
+    if (argc == 4 && std::string_view(argv[1]) == "--service-worker") {
+        std::string list;
+        if (!readFile(argv[3], list))
+            return fail(std::string("cannot read ") + argv[3]);
+        std::vector<std::string> written;
+        for (std::size_t at = 0, end; at < list.size(); at = end + 1) {
+            end = std::min(list.find('\n', at), list.size());
+            if (end > at)
+                written.emplace_back(list, at, end - at);
+        }
+        return writeServiceWorker(argv[2], written);
+    }
     if (argc != 4)
         return fail("usage: cinco-site SITE_DIR SOURCE_DIR SOURCE_ARCHIVE\n"
-                    "       cinco-site --service-worker SITE_DIR FILE...");
+                    "       cinco-site --service-worker SITE_DIR FILE_LIST");
     const fs::path site = argv[1];
     const fs::path source = argv[2];
     const std::string archive = argv[3];

@@ -179,7 +179,8 @@ export const tests = {
       const index = path.join(dir, 'index.html');
       const html = await fs.readFile(index, 'utf8');
       await fs.writeFile(index, html.replace('<title>', '<meta name="build" content="2">\n<title>'));
-      execFileSync('node', [path.join(t.siteDir, '../web/cinco-site.js'), '--service-worker', dir]);
+      execFileSync('node', [path.join(t.siteDir, '../web/cinco-site.js'), '--service-worker', dir,
+        path.join(t.siteDir, '../web/site-files.txt')]);
       const later = new Date(Date.now() + 5000);
       for (const f of ['index.html', 'sw.js'])
         await fs.utimes(path.join(dir, f), later, later);
