@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import {kLevelPicture, kQuestions} from './design.mjs';
+import {kPhones} from './harness.mjs';
 import {Game} from './play.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
@@ -12,8 +13,9 @@ const kWinningGame = [['Button3'], ['Button2'], ['CheckBox2', 'CheckBox5', 'btnO
   ['CheckBox1', 'btnOk']];
 
 // Plays the six screens, calling `visit(game, level)` on each.
-async function everyScreen(page, visit) {
-  const game = await new Game(page).start();
+// `phone`: the page shows the phone layout, and each answer is a tap on its control.
+async function everyScreen(page, visit, {phone = false} = {}) {
+  const game = await new Game(page, {phone}).start();
   for (let level = 0; level < 6; level++) {
     await visit(game, level);
     for (const name of kWinningGame[level] ?? [])
@@ -44,15 +46,16 @@ async function axTree(cdp) {
 export const tests = {
   async 'axe finds no violation on any screen, on a desktop and on a phone'(t) {
     const found = [];
-    for (const viewport of [{width: 1280, height: 1024}, {width: 360, height: 640}]) {
-      const page = await t.open({viewport});
+    for (const [open, phone] of [[{viewport: {width: 1280, height: 1024}}, false], [kPhones.small, true]]) {
+      const {viewport} = open;
+      const page = await t.open(open);
       await everyScreen(page, async (game, level) => {
         await page.evaluate(axeSource);
         const violations = await page.evaluate(() => axe.run(document, {resultTypes: ['violations']})
           .then((r) => r.violations.map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target).join(', ')}`)));
         for (const v of violations)
           found.push(`${viewport.width} x ${viewport.height}, level ${level}: ${v}`);
-      });
+      }, {phone});
     }
     assert.deepEqual(found, []);
   },

@@ -67,12 +67,15 @@ export async function windowBox(page) {
   return {...box, scale: box.width / 715};
 }
 
-// Clicks (or taps) a point given in the window's own coordinates.
+// Clicks (or taps) a point given in the window's own coordinates, at the
+// pixel's own corner (the page hit-tests whole pixels). Only the window drawn at
+// 1:1 has those coordinates: the phone layout puts its controls elsewhere.
 export async function clickAt(page, x, y, {box, tap = false, clickCount = 1} = {}) {
   const b = box ?? await windowBox(page);
-  // At 1:1 a pixel's own corner (the page hit-tests whole pixels); scaled, its middle.
-  const half = b.scale < 1 ? b.scale / 2 : 0;
-  const px = b.x + x * b.scale + half, py = b.y + y * b.scale + half;
+  if (b.scale !== 1)
+    throw new Error(`the page shows the phone layout (window ${b.width} × ${b.height}): ` +
+      'tap the control itself (Game with {phone: true})');
+  const px = b.x + x, py = b.y + y;
   if (tap)
     await page.touchscreen.tap(px, py);
   else
