@@ -1,0 +1,156 @@
+// screenshot_test.cpp: every level of a winning game captured from the screen and set beside the Qt
+// window's. SPDX-License-Identifier: GPL-2.0-or-later
+#include "check.h"
+#include "driver.h"
+#include "form.h"
+#include "image.h"
+
+#include <cstdlib>
+#include <map>
+#include <string>
+
+using namespace wintest;
+namespace form = cinco::form;
+
+namespace {
+
+std::string env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+// Inside the window's rounded corners.
+bool inWindow(int x, int y) {
+    const int r = form::kCornerDiameter / 2, W = form::kWidth, H = form::kHeight;
+    const int cx = x < r ? r : x >= W - r ? W - r - 1 : x;
+    const int cy = y < r ? r : y >= H - r ? H - r - 1 : y;
+    return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= (r - 1) * (r - 1);
+}
+
+struct Difference {
+    double mean = 0;         // of 255, every channel of every pixel
+    double changedShare = 0; // pixels off by more than 48 in a channel
+};
+
+Difference difference(const Image& a, const Image& b, cinco::Rect area) {
+    Difference d;
+    long long sum = 0, changed = 0, n = 0;
+    for (int y = area.top; y < area.bottom(); ++y)
+        for (int x = area.left; x < area.right(); ++x) {
+            if (!inWindow(x, y))
+                continue;
+            const std::uint32_t p = a.at(x, y), q = b.at(x, y);
+            for (int s : {0, 8, 16})
+                sum += std::abs(int((p >> s) & 0xFF) - int((q >> s) & 0xFF));
+            changed += channelDistance(p, q) > 48;
+            ++n;
+        }
+    if (n) {
+        d.mean = double(sum) / double(n * 3);
+        d.changedShare = double(changed) / double(n);
+    }
+    return d;
+}
+
+// The colour most pixels of an area have.
+std::uint32_t commonest(const Image& img, cinco::Rect area) {
+    std::map<std::uint32_t, int> count;
+    for (int y = area.top; y < area.bottom(); ++y)
+        for (int x = area.left; x < area.right(); ++x)
+            ++count[img.at(x, y)];
+    std::uint32_t best = 0;
+    int most = 0;
+    for (auto [colour, n] : count)
+        if (n > most)
+            most = n, best = colour;
+    return best;
+}
+
+// The colour of the area's pixel farthest from the window's face: the text's own.
+std::uint32_t ink(const Image& img, cinco::Rect area) {
+    std::uint32_t best = form::kCyanNight.face;
+    int most = 0;
+    for (int y = area.top; y < area.bottom(); ++y)
+        for (int x = area.left; x < area.right(); ++x) {
+            int d = 0;
+            for (int s : {0, 8, 16})
+                d += std::abs(int((img.at(x, y) >> s) & 0xFF) -
+                              int((form::kCyanNight.face >> s) & 0xFF));
+            if (d > most)
+                most = d, best = img.at(x, y);
+        }
+    return best;
+}
+
+cinco::Rect inset(cinco::Rect r, int by) {
+    return {r.left + by, r.top + by, r.width - 2 * by, r.height - 2 * by};
+}
+
+std::string hex(std::uint32_t c) {
+    return form::hex(c);
+}
+
+} // namespace
+
+TEST_CASE("screenshots: every level of a winning game looks like the Qt window's") {
+    const std::string reference = env("CINCO_WIN32_REFERENCE"), out = env("CINCO_WIN32_SHOTS");
+    REQUIRE(!reference.empty() && !out.empty(),
+            "CINCO_WIN32_REFERENCE and CINCO_WIN32_SHOTS name the folders");
+    Driver d;
+    const char* answers[][3] = {{"Button3"},
+                                {"Button2"},
+                                {"CheckBox2", "CheckBox5", "btnOk"},
+                                {"CheckBox5", "btnOk"},
+                                {"CheckBox1", "btnOk"},
+                                {}};
+    const cinco::Rect whole{0, 0, form::kWidth, form::kHeight};
+    for (int level = 0; level <= 5; ++level) {
+        // As the Qt shots are taken: the pointer out of the way, every change painted.
+        SetCursorPos(0, 0);
+        d.pump(300);
+        const Image shot = capture(d.form().handle());
+        const std::string name = "/windows-level" + std::to_string(level) + ".png";
+        CHECK(writePng(shot, windowsPath(out + name)), "cannot write " << out << name);
+        const Image qt =
+            readPng(windowsPath(reference + "/level" + std::to_string(level) + ".png"));
+        REQUIRE(qt.width == form::kWidth && qt.height == form::kHeight,
+                "cannot read the Qt window's level " << level);
+        REQUIRE(shot.width == form::kWidth && shot.height == form::kHeight,
+                "captured " << shot.width);
+
+        const Difference all = difference(shot, qt, whole);
+        std::printf("  level %d: mean difference %.2f of 255, %.1f %% of pixels changed\n", level,
+                    all.mean, 100 * all.changedShare);
+        CHECK(all.mean < 12 && all.changedShare < 0.08, "level " << level << " differs: mean "
+                                                                 << all.mean << ", changed "
+                                                                 << all.changedShare);
+
+        // The question in the serif face: a sans face moves most of its strokes.
+        const Difference question = difference(shot, qt, *form::windowRect("lbl_problem"));
+        CHECK(question.changedShare < 0.06,
+              "level " << level << ": the question is not drawn as the Qt window draws it ("
+                       << 100 * question.changedShare << " % of its pixels changed)");
+        // The window's face, the score's teal.
+        CHECK(channelDistance(shot.at(8, 320), form::kCyanNight.face) <= 6,
+              "level " << level << ": the window's face is " << hex(shot.at(8, 320)));
+        if (level > 0 && level < 5) {
+            const std::uint32_t score = ink(shot, *form::windowRect("lbl_score"));
+            CHECK(channelDistance(score, form::kCyanNight.score) <= 40,
+                  "level " << level << ": the score is drawn in " << hex(score));
+        }
+        if (level == 0) {
+            const std::uint32_t face = commonest(shot, inset(*form::windowRect("Button1"), 3));
+            CHECK(channelDistance(face, form::kCyanNight.button) <= 8,
+                  "a button at rest is " << hex(face) << ", not " << hex(form::kCyanNight.button));
+        }
+
+        for (const char* control : answers[level]) {
+            if (!control)
+                break;
+            const cinco::Rect r = *form::windowRect(control);
+            d.clickAt(r.centreX(), r.centreY());
+        }
+    }
+    CHECK(d.form().counters().score == 191,
+          "the winning game scored " << d.form().counters().score);
+}
