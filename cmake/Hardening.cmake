@@ -14,7 +14,8 @@ if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     return()
 endif()
 
-add_compile_options(-Wall -Wextra -Wformat -Werror=format-security)
+# C and C++ only: a Windows build also compiles resource scripts.
+add_compile_options("$<$<COMPILE_LANGUAGE:C,CXX>:-Wall;-Wextra;-Wformat;-Werror=format-security>")
 
 if(NOT CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
     return() # MinGW, say: no RELRO, and the stack protector would need libssp

@@ -1,0 +1,415 @@
+// Unit1.cpp: the window, built from its description, with its rounded shape, its drawing and its
+// wiring. SPDX-License-Identifier: GPL-2.0-or-later
+#include "Unit1.h"
+
+#include "draw.h"
+#include "picture_text.h"
+#include "text.h"
+#include "wiring.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace form = cinco::form;
+namespace win32 = cinco::win32;
+
+namespace {
+
+constexpr const wchar_t* kFormClass = L"CincoForm1";
+constexpr int kFirstId = 100; // a control's id: kFirstId + its index in form::kControls
+
+int idOf(const form::Control& c) {
+    return kFirstId + int(&c - form::kControls.data());
+}
+
+const form::Control* controlOfId(int id) {
+    const int i = id - kFirstId;
+    return i >= 0 && i < int(form::kControls.size()) ? &form::kControls[std::size_t(i)] : nullptr;
+}
+
+// The controls in the order they are made, which is their Z order among siblings and
+// so the order Windows walks them: the tab stops by their place in the tab order,
+// then the rest as the window declares them.
+std::vector<const form::Control*> creationOrder() {
+    std::vector<const form::Control*> order;
+    for (const form::Control& c : form::kControls)
+        order.push_back(&c);
+    std::stable_sort(order.begin(), order.end(), [](const auto* a, const auto* b) {
+        const auto rank = [](const form::Control* c) {
+            return c->tabOrder < 0 ? 1000 : c->tabOrder;
+        };
+        return rank(a) < rank(b);
+    });
+    // A parent before its children.
+    std::stable_partition(order.begin(), order.end(),
+                          [](const auto* c) { return c->parent == form::kName; });
+    return order;
+}
+
+RECT workArea() {
+    POINT origin{0, 0};
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    GetMonitorInfoW(MonitorFromPoint(origin, MONITOR_DEFAULTTOPRIMARY), &info);
+    return info.rcWork;
+}
+
+} // namespace
+
+TForm1::TForm1(HINSTANCE instance) : instance_(instance), faces_(instance), pictures_(instance) {
+    INITCOMMONCONTROLSEX common{sizeof common, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&common);
+    win32::registerWidgetClasses(instance);
+    WNDCLASSEXW c{};
+    c.cbSize = sizeof c;
+    c.hInstance = instance;
+    c.lpfnWndProc = windowProc;
+    c.lpszClassName = kFormClass;
+    c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    c.hIcon = LoadIconW(instance, L"MAINICON");
+    RegisterClassExW(&c);
+
+    face_ = CreateSolidBrush(win32::colour(form::kCyanNight.face));
+    // No frame and no caption bar: the window cannot be moved or resized. It opens
+    // on the primary monitor, whose resolution it then takes.
+    const RECT work = workArea();
+    CreateWindowExW(WS_EX_APPWINDOW, kFormClass, win32::widen(form::kCaption).c_str(),
+                    WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX, work.left, work.top,
+                    form::kWidth, form::kHeight, nullptr, nullptr, instance, this);
+    controls_.setWindow(hwnd_);
+    dpi_ = int(GetDpiForWindow(hwnd_));
+    const int w = scaled(form::kWidth), h = scaled(form::kHeight);
+    // Centred on the work area; on one too small for it, from its top-left corner.
+    SetWindowPos(hwnd_, nullptr, work.left + std::max(0L, (work.right - work.left - w) / 2),
+                 work.top + std::max(0L, (work.bottom - work.top - h) / 2), w, h,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    setIcons();
+    faces_.build(dpi_);
+    createControls();
+    applyFonts();
+    layout();
+    // The first puzzle's picture is ready for the first paint; the others come after it.
+    win32::preparePicture(control("img_lv0"));
+    FormCreate();
+}
+
+TForm1::~TForm1() {
+    closing_ = true;
+    if (IsWindow(hwnd_))
+        DestroyWindow(hwnd_);
+    for (HICON icon : icons_)
+        if (icon)
+            DestroyIcon(icon);
+    DeleteObject(face_);
+}
+
+void TForm1::createControls() {
+    std::size_t picture = 0;
+    for (const form::Control* c : creationOrder()) {
+        HWND parent = c->parent == form::kName ? hwnd_ : control(c->parent);
+        DWORD style =
+            WS_CHILD | (c->visible ? WS_VISIBLE : 0) | (c->tabOrder >= 0 ? WS_TABSTOP : 0);
+        const auto id = reinterpret_cast<HMENU>(INT_PTR(idOf(*c)));
+        HWND w = nullptr;
+        switch (c->kind) {
+        case form::Kind::Panel:
+            w = win32::createPanel(parent, panel_, (style & ~WS_TABSTOP) | WS_CLIPCHILDREN,
+                                   idOf(*c));
+            break;
+        case form::Kind::Label:
+            style |= SS_OWNERDRAW; // drawn from its layout, see fit()
+            w = CreateWindowExW(0, WC_STATICW, L"", style, 0, 0, 0, 0, parent, id, instance_,
+                                nullptr);
+            break;
+        case form::Kind::Button:
+        case form::Kind::CheckBox:
+            style |= c->kind == form::Kind::Button ? BS_PUSHBUTTON : BS_AUTOCHECKBOX;
+            w = CreateWindowExW(0, WC_BUTTONW, L"", style, 0, 0, 0, 0, parent, id, instance_,
+                                nullptr);
+            break;
+        case form::Kind::Picture: {
+            win32::PictureData& data = pictureData_.at(picture++);
+            data.control = c->name;
+            data.fit = c->fit;
+            data.controlSize = {c->geometry.width, c->geometry.height};
+            data.store = &pictures_;
+            // Assistive tools read a picture by its name in words.
+            w = win32::createPicture(parent, data, style, idOf(*c),
+                                     win32::widen(cinco::picture_text::name(c->name)).c_str());
+            break;
+        }
+        }
+        controls_.add(c->name, w);
+    }
+    // What the window declares after the panel is drawn over it, where the two meet.
+    const auto* panel = form::find("Panel1");
+    for (const form::Control* c = panel + 1; c != form::kControls.data() + form::kControls.size();
+         ++c) {
+        const form::Rect a = form::windowRect(*c), b = form::windowRect(*panel);
+        if (c->parent == panel->parent && a.left < b.right() && b.left < a.right() &&
+            a.top < b.bottom() && b.top < a.bottom())
+            panel_.above.push_back(control(c->name));
+    }
+    // Each control as the window first appears, set as the rules set it later.
+    for (const form::Control& c : form::kControls)
+        if (c.kind != form::Kind::Picture && c.kind != form::Kind::Panel)
+            controls_.setCaption(c.name, c.caption);
+}
+
+void TForm1::applyFonts() {
+    for (const form::Control& c : form::kControls)
+        SendMessageW(control(c.name), WM_SETFONT, reinterpret_cast<WPARAM>(faces_.font(c.font)),
+                     FALSE);
+}
+
+void TForm1::layout() {
+    for (const form::Control& c : form::kControls) {
+        const form::Rect& g = c.geometry;
+        SetWindowPos(control(c.name), nullptr, scaled(g.left), scaled(g.top),
+                     scaled(g.right()) - scaled(g.left), scaled(g.bottom()) - scaled(g.top),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        fit(c.name);
+    }
+}
+
+void TForm1::fit(std::string_view name) {
+    const form::Control* c = form::find(name);
+    HWND w = control(name);
+    if (!c || !w || c->kind != form::Kind::Label)
+        return;
+    std::wstring text(std::size_t(GetWindowTextLengthW(w)) + 1, L'\0');
+    text.resize(std::size_t(GetWindowTextW(w, text.data(), int(text.size()))));
+    // A wrapping label keeps its width and grows downwards; the others fit their text.
+    const bool wraps = c->sizing == form::Sizing::WrapToWidth;
+    const int width = scaled(c->geometry.right()) - scaled(c->geometry.left);
+    win32::TextLayout& layout = labels_[w];
+    layout = win32::layoutText(faces_.font(c->font), text, wraps ? width : 0);
+    SetWindowPos(w, nullptr, 0, 0, wraps ? width : layout.width, layout.height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(w, nullptr, TRUE);
+}
+
+void TForm1::drawLabel(const DRAWITEMSTRUCT& item) {
+    const form::Control* c = controlOfId(int(item.CtlID));
+    auto layout = labels_.find(item.hwndItem);
+    if (!c || layout == labels_.end())
+        return;
+    FillRect(item.hDC, &item.rcItem, face_);
+    const bool score = c->name == "lbl_score";
+    SetTextColor(item.hDC, win32::colour(score ? form::kCyanNight.score : form::kCyanNight.text));
+    win32::drawText(item.hDC, faces_.font(c->font), layout->second, 0, 0);
+}
+
+void TForm1::setIcons() {
+    for (HICON icon : icons_)
+        if (icon)
+            DestroyIcon(icon);
+    const int sizes[2][2] = {{SM_CXICON, SM_CYICON}, {SM_CXSMICON, SM_CYSMICON}};
+    for (int i = 0; i < 2; ++i) {
+        icons_[i] = static_cast<HICON>(LoadImageW(
+            instance_, L"MAINICON", IMAGE_ICON, GetSystemMetricsForDpi(sizes[i][0], UINT(dpi_)),
+            GetSystemMetricsForDpi(sizes[i][1], UINT(dpi_)), 0));
+        SendMessageW(hwnd_, WM_SETICON, i == 0 ? ICON_BIG : ICON_SMALL,
+                     reinterpret_cast<LPARAM>(icons_[i]));
+    }
+}
+
+void TForm1::FormCreate() {
+    // Clip the window to a rectangle with rounded corners. Windows leaves out the
+    // region's right and bottom edges, hence one pixel more each way.
+    RECT r;
+    GetWindowRect(hwnd_, &r);
+    const int d = scaled(form::kCornerDiameter);
+    SetWindowRgn(hwnd_, CreateRoundRectRgn(0, 0, r.right - r.left + 1, r.bottom - r.top + 1, d, d),
+                 TRUE);
+}
+
+void TForm1::FormShow() {
+    game_.FormShow();
+}
+
+void TForm1::btn_sairClick() {
+    PostQuitMessage(0);
+}
+
+void TForm1::show(int showCommand) {
+    ShowWindow(hwnd_, showCommand);
+    if (!shown_) {
+        shown_ = true;
+        // The first control in the tab order starts with the focus.
+        SetFocus(control(form::tabChain().front()));
+        FormShow();
+    }
+    UpdateWindow(hwnd_);
+}
+
+void TForm1::click(HWND w) {
+    const form::Control* c = controlOfId(GetDlgCtrlID(w));
+    if (!c)
+        return;
+    if (const cinco::Wire* wire = cinco::findWire(c->name); wire && !cinco::dispatch(game_, *wire))
+        btn_sairClick();
+}
+
+bool TForm1::preTranslate(MSG& msg) {
+    if (msg.message != WM_KEYDOWN || (msg.hwnd != hwnd_ && !IsChild(hwnd_, msg.hwnd)))
+        return false;
+    switch (msg.wParam) {
+    case VK_TAB:
+        focusNext(GetKeyState(VK_SHIFT) >= 0);
+        return true;
+    case VK_RETURN: {
+        // Enter presses the focused button at once, once per press however long held.
+        HWND focus = GetFocus();
+        const bool button = focus && IsChild(hwnd_, focus) && IsWindowVisible(focus) &&
+                            (GetWindowLongW(focus, GWL_STYLE) & BS_TYPEMASK) == BS_PUSHBUTTON &&
+                            controlOfId(GetDlgCtrlID(focus));
+        if (button && !(msg.lParam & (1 << 30)))
+            click(focus);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void TForm1::focusNext(bool forward) {
+    std::vector<std::string_view> chain = form::tabChain();
+    if (!forward)
+        std::reverse(chain.begin(), chain.end());
+    // From the focused control on; from the start where the window itself holds the focus.
+    const auto focused = std::find_if(chain.begin(), chain.end(), [this](std::string_view c) {
+        return control(c) == GetFocus();
+    });
+    if (focused != chain.end())
+        std::rotate(chain.begin(), focused + 1, chain.end()); // the focused control comes last
+    for (std::string_view name : chain) {
+        HWND w = control(name);
+        if (w && IsWindowVisible(w) && IsWindowEnabled(w)) {
+            SetFocus(w);
+            return;
+        }
+    }
+}
+
+bool TForm1::idle() {
+    if (!painted_)
+        return false;
+    for (const form::Control& c : form::kControls)
+        if (c.kind == form::Kind::Picture && win32::preparePicture(control(c.name)))
+            return true;
+    return false;
+}
+
+LRESULT TForm1::customDraw(const NMCUSTOMDRAW& draw) {
+    const LONG style = GetWindowLongW(draw.hdr.hwndFrom, GWL_STYLE);
+    return (style & BS_TYPEMASK) == BS_AUTOCHECKBOX ? win32::drawCheckBox(draw)
+                                                    : win32::drawButton(draw);
+}
+
+void TForm1::rescale(int dpi, const RECT& suggested) {
+    dpi_ = dpi;
+    faces_.build(dpi_);
+    applyFonts();
+    SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    FormCreate();
+    layout();
+    setIcons();
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+LRESULT CALLBACK TForm1::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* form = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        form->hwnd_ = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    if (auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)))
+        return form->handle(hwnd, message, wParam, lParam);
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+LRESULT TForm1::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd_, &ps);
+        FillRect(dc, &ps.rcPaint, face_);
+        EndPaint(hwnd_, &ps);
+        painted_ = true;
+        return 0;
+    }
+    case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED && lParam)
+            click(reinterpret_cast<HWND>(lParam));
+        return 0;
+    case WM_DRAWITEM:
+        drawLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return TRUE;
+    case WM_NOTIFY: {
+        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        if (header->code == NM_CUSTOMDRAW)
+            return customDraw(*reinterpret_cast<const NMCUSTOMDRAW*>(lParam));
+        break;
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN: {
+        HDC dc = reinterpret_cast<HDC>(wParam);
+        const bool score = reinterpret_cast<HWND>(lParam) == control("lbl_score");
+        SetTextColor(dc, win32::colour(score ? form::kCyanNight.score : form::kCyanNight.text));
+        SetBkColor(dc, win32::colour(form::kCyanNight.face));
+        SetBkMode(dc, TRANSPARENT);
+        return reinterpret_cast<LRESULT>(face_);
+    }
+    case WM_SETCURSOR:
+        if (reinterpret_cast<HWND>(wParam) == control("btn_sair")) {
+            SetCursor(LoadCursorW(nullptr, IDC_HAND));
+            return TRUE;
+        }
+        break;
+    case WM_ACTIVATE:
+        // The focused control keeps the focus while another window is active.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            HWND focus = GetFocus();
+            lastFocus_ = focus && IsChild(hwnd, focus) ? focus : nullptr;
+        } else if (lastFocus_ && IsWindowVisible(lastFocus_)) {
+            SetFocus(lastFocus_);
+            return 0;
+        }
+        break;
+    case WM_DPICHANGED:
+        rescale(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    case WM_DESTROY:
+        if (!closing_)
+            PostQuitMessage(0);
+        return 0;
+    case WM_NCDESTROY:
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        hwnd_ = nullptr;
+        break;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+int runMessageLoop(TForm1& form) {
+    MSG msg;
+    for (;;) {
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT)
+                return int(msg.wParam);
+            if (!form.preTranslate(msg)) {
+                TranslateMessage(&msg);
+                DispatchMessageW(&msg);
+            }
+        }
+        // Nothing waiting: a piece of the work left, or sleep until a message comes.
+        if (!form.idle())
+            WaitMessage();
+    }
+}

@@ -1,0 +1,88 @@
+// Unit1.h: TForm1, the game's one window on the plain Windows API, with every control and its
+// handlers. SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "faces.h"
+#include "form.h"
+#include "game.h"
+#include "pictures.h"
+#include "text_layout.h"
+#include "widgets.h"
+#include "window_controls.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <array>
+#include <map>
+#include <string_view>
+
+// The window is built from its description (game/form.h). It carries the game: a
+// click on a control calls its handler in the rules, which redraw a level through
+// the window's named child windows.
+class TForm1 {
+public:
+    // Registers the window classes, creates Form1 (FormCreate: its rounded region)
+    // and all its controls, hidden until show().
+    explicit TForm1(HINSTANCE instance);
+    ~TForm1();
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    // ShowWindow and UpdateWindow; the first show calls FormShow.
+    void show(int showCommand);
+    HWND handle() const { return hwnd_; }
+    // A control's child window by its name ("Button3", "img_lv0", "Panel1"...), or null.
+    HWND control(std::string_view name) const { return controls_.control(name); }
+    const cinco::Counters& counters() const { return game_.counters(); }
+    // The program's own keyboard handling: Tab and Shift+Tab along the tab order,
+    // Enter on the focused button. True when the message was taken; the message
+    // loop calls it for every message before dispatching it.
+    bool preTranslate(MSG& msg);
+    // One piece of the work left after the first paint: the next picture decoded and
+    // scaled. False when nothing is left.
+    bool idle();
+    int dpi() const { return dpi_; }
+
+    // Event handlers.
+    void FormCreate();
+    void FormShow();
+    void btn_sairClick();
+
+private:
+    static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    void createControls();
+    void layout();
+    void fit(std::string_view name);
+    void drawLabel(const DRAWITEMSTRUCT& item);
+    void applyFonts();
+    void setIcons();
+    void click(HWND control);
+    LRESULT customDraw(const NMCUSTOMDRAW& draw);
+    void focusNext(bool forward);
+    void rescale(int dpi, const RECT& suggested);
+    int scaled(int pixels) const { return MulDiv(pixels, dpi_, 96); }
+
+    HINSTANCE instance_;
+    HWND hwnd_ = nullptr;
+    int dpi_ = 96;
+    bool shown_ = false;
+    bool painted_ = false;
+    bool closing_ = false;
+    HWND lastFocus_ = nullptr; // the focused control when the window was last deactivated
+    HBRUSH face_ = nullptr;
+    HICON icons_[2] = {};
+    cinco::win32::Faces faces_;
+    cinco::win32::PictureStore pictures_;
+    std::map<HWND, cinco::win32::TextLayout> labels_; // each label's lines, from fit()
+    cinco::win32::PanelData panel_;
+    std::array<cinco::win32::PictureData, 6> pictureData_;
+    cinco::win32::WindowControls controls_{[this](std::string_view name) { fit(name); }};
+    cinco::Game game_{controls_};
+};
+
+// Runs the program's message loop until Sair (or a close) ends it; returns the
+// exit code, 0 after Sair. Between messages it lets the window do its idle work.
+int runMessageLoop(TForm1& form);

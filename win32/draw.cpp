@@ -1,0 +1,146 @@
+// draw.cpp: paints buttons and check boxes in the theme's colours, and the panel's bevel.
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "draw.h"
+
+#include "form.h"
+
+#include <algorithm>
+#include <string>
+
+namespace cinco::win32 {
+
+namespace {
+
+const form::Colours& kTheme = form::kCyanNight;
+
+int scaled(HWND window, int pixels) {
+    return MulDiv(pixels, int(GetDpiForWindow(window)), 96);
+}
+
+std::wstring windowText(HWND window) {
+    std::wstring text(std::size_t(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(std::size_t(GetWindowTextW(window, text.data(), int(text.size()))));
+    return text;
+}
+
+void fill(HDC dc, const RECT& r, std::uint32_t rgb) {
+    SetDCBrushColor(dc, colour(rgb));
+    FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+}
+
+void text(HDC dc, HWND window, RECT& r, std::uint32_t rgb, UINT format) {
+    const std::wstring caption = windowText(window);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, colour(rgb));
+    DrawTextW(dc, caption.c_str(), int(caption.size()), &r, format | DT_NOPREFIX);
+    SelectObject(dc, old);
+}
+
+} // namespace
+
+LRESULT drawButton(const NMCUSTOMDRAW& draw) {
+    if (draw.dwDrawStage != CDDS_PREPAINT)
+        return CDRF_DODEFAULT;
+    HWND button = draw.hdr.hwndFrom;
+    const LRESULT state = SendMessageW(button, BM_GETSTATE, 0, 0);
+    const bool pressed = (draw.uItemState & CDIS_SELECTED) || (state & BST_PUSHED);
+    const bool hot = (draw.uItemState & CDIS_HOT) || (state & BST_HOT);
+    const bool focused = (draw.uItemState & CDIS_FOCUS) || GetFocus() == button;
+    const bool disabled = !IsWindowEnabled(button);
+    // The later state wins where two hold, as in the other editions.
+    std::uint32_t face = kTheme.button, ink = kTheme.buttonText;
+    if (focused)
+        face = kTheme.buttonFocused, ink = kTheme.buttonTextLit;
+    if (hot)
+        face = kTheme.buttonHover, ink = kTheme.buttonTextLit;
+    if (pressed)
+        face = kTheme.buttonPressed, ink = kTheme.buttonTextLit;
+    if (disabled)
+        face = kTheme.buttonDisabled, ink = kTheme.buttonTextDisabled;
+
+    HDC dc = draw.hdc;
+    RECT r = draw.rc;
+    fill(dc, r, kTheme.face);
+    const int corner = scaled(button, 6);
+    HPEN frame = CreatePen(PS_SOLID, 1, colour(kTheme.frame));
+    HBRUSH brush = CreateSolidBrush(colour(face));
+    HGDIOBJ oldPen = SelectObject(dc, frame), oldBrush = SelectObject(dc, brush);
+    RoundRect(dc, r.left, r.top, r.right, r.bottom, corner, corner);
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldBrush);
+    DeleteObject(frame);
+    DeleteObject(brush);
+    text(dc, button, r, ink, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    return CDRF_SKIPDEFAULT;
+}
+
+LRESULT drawCheckBox(const NMCUSTOMDRAW& draw) {
+    if (draw.dwDrawStage != CDDS_PREPAINT)
+        return CDRF_DODEFAULT;
+    HWND box = draw.hdr.hwndFrom;
+    HDC dc = draw.hdc;
+    const RECT r = draw.rc;
+    fill(dc, r, kTheme.face);
+
+    // The box: 13 px square, framed, on the left and centred in height.
+    const int side = scaled(box, 13);
+    const int top = r.top + (r.bottom - r.top - side) / 2;
+    const RECT square{r.left, top, r.left + side, top + side};
+    fill(dc, square, kTheme.frame);
+    const int line = scaled(box, 1);
+    const RECT inside{square.left + line, square.top + line, square.right - line,
+                      square.bottom - line};
+    fill(dc, inside, kTheme.checkBoxBase);
+    if (SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED) {
+        // A tick through (2, 5.5), (4.5, 8.5) and (9.5, 1.5) of an 11 px square.
+        const auto at = [&](double x, double y) {
+            return POINT{inside.left + int(x * (inside.right - inside.left) / 11.0 + 0.5),
+                         inside.top + int(y * (inside.bottom - inside.top) / 11.0 + 0.5)};
+        };
+        const POINT tick[] = {at(2, 5.5), at(4.5, 8.5), at(9.5, 1.5)};
+        HPEN pen =
+            CreatePen(PS_SOLID, std::max(1, (scaled(box, 16) + 5) / 10), colour(kTheme.windowText));
+        HGDIOBJ old = SelectObject(dc, pen);
+        Polyline(dc, tick, 3);
+        SelectObject(dc, old);
+        DeleteObject(pen);
+    }
+
+    RECT caption{square.right + scaled(box, 4), r.top, r.right, r.bottom};
+    text(dc, box, caption, IsWindowEnabled(box) ? kTheme.text : kTheme.textDisabled,
+         DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    if ((draw.uItemState & CDIS_FOCUS) || GetFocus() == box) {
+        // A dotted line around the caption.
+        RECT around = caption;
+        text(dc, box, around, kTheme.text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_CALCRECT);
+        const int h = around.bottom - around.top;
+        around.top = r.top + (r.bottom - r.top - h) / 2;
+        around.bottom = around.top + h;
+        InflateRect(&around, 2 * line, 0);
+        HPEN pen = CreatePen(PS_DOT, 1, colour(kTheme.buttonFocused));
+        HGDIOBJ oldPen = SelectObject(dc, pen),
+                oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+        SetBkMode(dc, TRANSPARENT);
+        Rectangle(dc, around.left, around.top, std::min(around.right, r.right), around.bottom);
+        SelectObject(dc, oldPen);
+        SelectObject(dc, oldBrush);
+        DeleteObject(pen);
+    }
+    return CDRF_SKIPDEFAULT;
+}
+
+void drawBevel(HDC dc, RECT r, int line) {
+    const auto edge = [dc, line](RECT r, std::uint32_t topLeft, std::uint32_t bottomRight) {
+        fill(dc, {r.left, r.top, r.right, r.top + line}, topLeft);
+        fill(dc, {r.left, r.top, r.left + line, r.bottom}, topLeft);
+        fill(dc, {r.left, r.bottom - line, r.right, r.bottom}, bottomRight);
+        fill(dc, {r.right - line, r.top, r.right, r.bottom}, bottomRight);
+    };
+    constexpr std::uint32_t light = 0xFFFFFF;
+    edge(r, light, kTheme.frame); // raised
+    InflateRect(&r, -line, -line);
+    edge(r, kTheme.frame, light); // lowered
+}
+
+} // namespace cinco::win32

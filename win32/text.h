@@ -1,0 +1,17 @@
+// text.h: UTF-8 captions to the UTF-16 text Windows draws, and back, at one boundary.
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace cinco::win32 {
+
+std::wstring widen(std::string_view utf8);
+std::string narrow(std::wstring_view utf16);
+
+// A caption as GDI draws it: each lone carriage return, the game's line break,
+// becomes a carriage return and a line feed.
+std::wstring shownText(std::string_view caption);
+
+} // namespace cinco::win32

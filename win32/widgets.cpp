@@ -1,0 +1,207 @@
+// widgets.cpp: the bevelled panel and the picture window: painting, hit testing, names.
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "widgets.h"
+
+#include "draw.h"
+
+#include <oleacc.h>
+#include <windowsx.h>
+
+#include <algorithm>
+
+namespace cinco::win32 {
+
+namespace {
+
+template <typename Data> Data* dataOf(HWND window) {
+    return reinterpret_cast<Data*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+template <typename Data> Data* attach(HWND window, UINT message, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* data = static_cast<Data*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(data));
+        return data;
+    }
+    return dataOf<Data>(window);
+}
+
+void fillFace(HDC dc, const RECT& r) {
+    SetDCBrushColor(dc, colour(form::kCyanNight.face));
+    FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+}
+
+// The visible sibling drawn over the panel under a point in the panel's client area.
+bool underSiblingAbove(HWND panel, const PanelData& data, POINT client) {
+    POINT screen = client;
+    ClientToScreen(panel, &screen);
+    for (HWND w : data.above) {
+        RECT r;
+        if (IsWindowVisible(w) && GetWindowRect(w, &r) && PtInRect(&r, screen))
+            return true;
+    }
+    return false;
+}
+
+void paintPanel(HWND panel, HDC dc) {
+    RECT r;
+    GetClientRect(panel, &r);
+    fillFace(dc, r);
+    drawBevel(dc, r, std::max(1, MulDiv(1, int(GetDpiForWindow(panel)), 96)));
+}
+
+LRESULT CALLBACK panelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
+    PanelData* data = attach<PanelData>(panel, message, lParam);
+    switch (message) {
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(panel, &ps);
+        if (data)
+            for (HWND w : data->above) {
+                RECT r;
+                if (!IsWindowVisible(w) || !GetWindowRect(w, &r))
+                    continue;
+                MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&r), 2);
+                ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
+            }
+        paintPanel(panel, dc);
+        EndPaint(panel, &ps);
+        return 0;
+    }
+    case WM_PRINTCLIENT:
+        paintPanel(panel, reinterpret_cast<HDC>(wParam));
+        return 0;
+    case WM_NCHITTEST: {
+        POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        ScreenToClient(panel, &p);
+        if (data && underSiblingAbove(panel, *data, p))
+            return HTTRANSPARENT;
+        break;
+    }
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+        return SendMessageW(GetParent(panel), message, wParam, lParam);
+    }
+    return DefWindowProcW(panel, message, wParam, lParam);
+}
+
+// Where the picture is drawn in the window, from its top-left corner.
+SIZE shownSize(HWND picture, PictureData& data) {
+    RECT client;
+    GetClientRect(picture, &client);
+    if (data.fit != form::Fit::Proportional)
+        return {client.right, client.bottom};
+    const PicSize fitted = fitProportional(data.store->size(data.control), data.controlSize);
+    const int dpi = int(GetDpiForWindow(picture));
+    return {std::min<LONG>(client.right, MulDiv(fitted.width, dpi, 96)),
+            std::min<LONG>(client.bottom, MulDiv(fitted.height, dpi, 96))};
+}
+
+void paintPicture(HWND picture, PictureData& data) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(picture, &ps);
+    preparePicture(picture);
+    if (data.bitmap) {
+        HDC source = CreateCompatibleDC(dc);
+        HGDIOBJ old = SelectObject(source, data.bitmap);
+        BitBlt(dc, 0, 0, data.bitmapSize.cx, data.bitmapSize.cy, source, 0, 0, SRCCOPY);
+        SelectObject(source, old);
+        DeleteDC(source);
+        ExcludeClipRect(dc, 0, 0, data.bitmapSize.cx, data.bitmapSize.cy);
+    }
+    // What the picture leaves shows its parent, the panel and its frame.
+    HWND parent = GetParent(picture);
+    POINT origin{0, 0};
+    MapWindowPoints(picture, parent, &origin, 1);
+    SetViewportOrgEx(dc, -origin.x, -origin.y, nullptr);
+    SendMessageW(parent, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    EndPaint(picture, &ps);
+}
+
+LRESULT CALLBACK pictureProc(HWND picture, UINT message, WPARAM wParam, LPARAM lParam) {
+    PictureData* data = attach<PictureData>(picture, message, lParam);
+    switch (message) {
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT:
+        if (data) {
+            paintPicture(picture, *data);
+            return 0;
+        }
+        break;
+    case WM_NCHITTEST:
+        return HTTRANSPARENT; // a picture takes no click, as a static one
+    case WM_GETOBJECT:
+        // Read by assistive tools as a still picture named by its window text.
+        if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
+            IAccessible* accessible = nullptr;
+            if (SUCCEEDED(CreateStdAccessibleProxyW(picture, L"Static", OBJID_CLIENT,
+                                                    IID_IAccessible,
+                                                    reinterpret_cast<void**>(&accessible)))) {
+                const LRESULT r = LresultFromObject(IID_IAccessible, wParam, accessible);
+                accessible->Release();
+                return r;
+            }
+        }
+        break;
+    case WM_NCDESTROY:
+        if (data && data->bitmap) {
+            DeleteObject(data->bitmap);
+            data->bitmap = nullptr;
+        }
+        break;
+    }
+    return DefWindowProcW(picture, message, wParam, lParam);
+}
+
+HINSTANCE instanceOf(HWND window) {
+    return reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
+}
+
+} // namespace
+
+void registerWidgetClasses(HINSTANCE instance) {
+    WNDCLASSEXW c{};
+    c.cbSize = sizeof c;
+    c.hInstance = instance;
+    c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    c.lpfnWndProc = panelProc;
+    c.lpszClassName = kPanelClass;
+    RegisterClassExW(&c);
+    c.lpfnWndProc = pictureProc;
+    c.lpszClassName = kPictureClass;
+    RegisterClassExW(&c);
+}
+
+HWND createPanel(HWND parent, PanelData& data, DWORD style, int id) {
+    return CreateWindowExW(WS_EX_CONTROLPARENT, kPanelClass, L"", style, 0, 0, 0, 0, parent,
+                           reinterpret_cast<HMENU>(INT_PTR(id)), instanceOf(parent), &data);
+}
+
+HWND createPicture(HWND parent, PictureData& data, DWORD style, int id, const wchar_t* name) {
+    return CreateWindowExW(0, kPictureClass, name, style, 0, 0, 0, 0, parent,
+                           reinterpret_cast<HMENU>(INT_PTR(id)), instanceOf(parent), &data);
+}
+
+bool preparePicture(HWND picture) {
+    PictureData* data = dataOf<PictureData>(picture);
+    if (!data || !data->store)
+        return false;
+    const SIZE size = shownSize(picture, *data);
+    if (data->bitmap && size.cx == data->bitmapSize.cx && size.cy == data->bitmapSize.cy)
+        return false;
+    HBITMAP bitmap = data->store->render(data->control, size.cx, size.cy);
+    if (!bitmap)
+        return false;
+    if (data->bitmap)
+        DeleteObject(data->bitmap);
+    data->bitmap = bitmap;
+    data->bitmapSize = size;
+    return true;
+}
+
+} // namespace cinco::win32

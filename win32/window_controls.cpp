@@ -1,0 +1,64 @@
+// window_controls.cpp: captions, visibility and ticks of the window's child windows.
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "window_controls.h"
+
+#include "text.h"
+#include "wiring.h"
+
+namespace cinco::win32 {
+
+void WindowControls::add(std::string_view name, HWND control) {
+    byName_[name] = control;
+}
+
+HWND WindowControls::control(std::string_view name) const {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+void WindowControls::setCaption(std::string_view name, std::string_view caption) {
+    auto it = byName_.find(name);
+    if (it == byName_.end())
+        return;
+    captions_[it->first] = caption;
+    SetWindowTextW(it->second, shownText(caption).c_str());
+    fit_(it->first);
+}
+
+std::string WindowControls::caption(std::string_view name) const {
+    auto it = captions_.find(name);
+    return it == captions_.end() ? std::string() : it->second;
+}
+
+void WindowControls::show(std::string_view name) {
+    if (HWND w = control(name))
+        ShowWindow(w, SW_SHOWNA);
+}
+
+void WindowControls::hide(std::string_view name) {
+    HWND w = control(name);
+    if (!w)
+        return;
+    // The window itself takes the focus first: left to itself, Windows would give
+    // it to the control's parent, the panel.
+    if (HWND focus = GetFocus(); focus && (focus == w || IsChild(w, focus)))
+        SetFocus(window_);
+    ShowWindow(w, SW_HIDE);
+}
+
+bool WindowControls::isChecked(std::string_view name) const {
+    HWND w = control(name);
+    return w && SendMessageW(w, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void WindowControls::clearCheck(std::string_view name) {
+    HWND w = control(name);
+    if (!w || SendMessageW(w, BM_GETCHECK, 0, 0) != BST_CHECKED)
+        return;
+    SendMessageW(w, BM_SETCHECK, BST_UNCHECKED, 0);
+    // Windows reports no change made by the program: the box's handler is called here.
+    if (const Wire* wire = findWire(name); wire && game_)
+        dispatch(*game_, *wire);
+}
+
+} // namespace cinco::win32

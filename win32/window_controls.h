@@ -1,0 +1,45 @@
+// window_controls.h: the six operations the rules redraw a level with, on the window's child
+// windows. SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "controls.h"
+#include "game.h"
+
+#include <windows.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace cinco::win32 {
+
+class WindowControls : public Controls {
+public:
+    // `fit` sizes a label to a new caption.
+    explicit WindowControls(std::function<void(std::string_view)> fit) : fit_(std::move(fit)) {}
+
+    // The window that takes the focus from a control being hidden.
+    void setWindow(HWND window) { window_ = window; }
+    // A child window by the control's name (a name of form.h, which outlives it).
+    void add(std::string_view name, HWND control);
+    HWND control(std::string_view name) const;
+    // The game whose handlers a tick cleared by the program calls.
+    void setGame(Game& game) { game_ = &game; }
+
+    void setCaption(std::string_view control, std::string_view caption) override;
+    std::string caption(std::string_view control) const override;
+    void show(std::string_view control) override;
+    void hide(std::string_view control) override;
+    bool isChecked(std::string_view control) const override;
+    void clearCheck(std::string_view control) override;
+
+private:
+    HWND window_ = nullptr;
+    std::function<void(std::string_view)> fit_;
+    Game* game_ = nullptr;
+    std::map<std::string_view, HWND> byName_;
+    std::map<std::string_view, std::string> captions_;
+};
+
+} // namespace cinco::win32
