@@ -52,6 +52,26 @@ Difference difference(const Image& a, const Image& b, cinco::Rect area) {
     return d;
 }
 
+// The mean difference of the grey of 10 x 10 blocks: blind to a text's anti-aliasing
+// and to a shift of a pixel, not to another face, size or line breaks.
+double blockDifference(const Image& a, const Image& b, cinco::Rect area) {
+    const auto grey = [](std::uint32_t p) {
+        return (((p >> 16) & 0xFF) * 3 + ((p >> 8) & 0xFF) * 6 + (p & 0xFF)) / 10.0;
+    };
+    double sum = 0;
+    int blocks = 0;
+    for (int y0 = area.top; y0 + 10 <= area.bottom(); y0 += 10)
+        for (int x0 = area.left; x0 + 10 <= area.right(); x0 += 10) {
+            double d = 0;
+            for (int y = y0; y < y0 + 10; ++y)
+                for (int x = x0; x < x0 + 10; ++x)
+                    d += grey(a.at(x, y)) - grey(b.at(x, y));
+            sum += std::abs(d) / 100;
+            ++blocks;
+        }
+    return blocks ? sum / blocks : 0;
+}
+
 // The colour most pixels of an area have.
 std::uint32_t commonest(const Image& img, cinco::Rect area) {
     std::map<std::uint32_t, int> count;
@@ -125,11 +145,12 @@ TEST_CASE("screenshots: every level of a winning game looks like the Qt window's
                                                                  << all.mean << ", changed "
                                                                  << all.changedShare);
 
-        // The question in the serif face: a sans face moves most of its strokes.
-        const Difference question = difference(shot, qt, *form::windowRect("lbl_problem"));
-        CHECK(question.changedShare < 0.06,
-              "level " << level << ": the question is not drawn as the Qt window draws it ("
-                       << 100 * question.changedShare << " % of its pixels changed)");
+        // The question in the serif face, at its size, with its line breaks: another
+        // face (a sans one is wider) moves whole words.
+        const double question = blockDifference(shot, qt, *form::windowRect("lbl_problem"));
+        CHECK(question < 7, "level " << level
+                                     << ": the question is not laid out as in the Qt window"
+                                     << " (blocks differ by " << question << " of 255)");
         // The window's face, the score's teal.
         CHECK(channelDistance(shot.at(8, 320), form::kCyanNight.face) <= 6,
               "level " << level << ": the window's face is " << hex(shot.at(8, 320)));
