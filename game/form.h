@@ -35,6 +35,20 @@ struct Font {
 };
 Font font(FontRole role);
 
+// The free face drawn where a system lacks one of the design's: the file it comes
+// from (one of the build's CINCO_FONT_FILES, without folder or ".ttf") and the
+// family name that face carries.
+struct StandIn {
+    std::string_view design; // as font() names it
+    std::string_view file;
+    std::string_view family;
+};
+inline constexpr std::array<StandIn, 3> kStandIns{{
+    {"Tahoma", "tahoma", "Tahoma"}, // Wine's Tahoma-compatible face
+    {"Times New Roman", "LiberationSerif-Regular", "Liberation Serif"},
+    {"Arial Narrow", "LiberationSansNarrow-Regular", "Liberation Sans Narrow"},
+}};
+
 // How a label sizes itself to its caption.
 enum class Sizing {
     Fixed,       // not a label

@@ -11,21 +11,22 @@ void registerFonts() {
     static const bool registered = [] {
         // Tahoma-compatible (from Wine), and Liberation Serif and Sans Narrow,
         // metric-compatible with Times New Roman and Arial Narrow.
-        for (const char* file : {":/fonts/tahoma.ttf", ":/fonts/LiberationSerif-Regular.ttf",
-                                 ":/fonts/LiberationSansNarrow-Regular.ttf"}) {
+        for (const form::StandIn& s : form::kStandIns) {
+            const QString file = QStringLiteral(":/fonts/%1.ttf")
+                                     .arg(QLatin1String(s.file.data(), qsizetype(s.file.size())));
             // A face stored uncompressed is registered where it lies in the
             // program, instead of being copied onto the heap for good.
-            const QResource face{QLatin1String(file)};
+            const QResource face{file};
             if (face.isValid() && face.compressionAlgorithm() == QResource::NoCompression)
                 QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
                     reinterpret_cast<const char*>(face.data()), qsizetype(face.size())));
             else
-                QFontDatabase::addApplicationFont(QLatin1String(file));
+                QFontDatabase::addApplicationFont(file);
+            if (s.design != s.family)
+                QFont::insertSubstitution(
+                    QLatin1String(s.design.data(), qsizetype(s.design.size())),
+                    QLatin1String(s.family.data(), qsizetype(s.family.size())));
         }
-        QFont::insertSubstitution(QStringLiteral("Times New Roman"),
-                                  QStringLiteral("Liberation Serif"));
-        QFont::insertSubstitution(QStringLiteral("Arial Narrow"),
-                                  QStringLiteral("Liberation Sans Narrow"));
         return true;
     }();
     Q_UNUSED(registered);

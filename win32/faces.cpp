@@ -8,18 +8,6 @@ namespace cinco::win32 {
 
 namespace {
 
-// The face the program carries for each of the design's, and its own family name.
-struct StandIn {
-    std::string_view design;
-    const wchar_t* resource;
-    const wchar_t* family;
-};
-constexpr std::array<StandIn, 3> kStandIns{{
-    {"Tahoma", L"FACE_TAHOMA", L"Tahoma"},
-    {"Times New Roman", L"FACE_SERIF", L"Liberation Serif"},
-    {"Arial Narrow", L"FACE_NARROW", L"Liberation Sans Narrow"},
-}};
-
 int CALLBACK found(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
     *reinterpret_cast<bool*>(found) = true;
     return 0;
@@ -50,14 +38,16 @@ bool loadEmbedded(HINSTANCE instance, const wchar_t* resource) {
 
 std::wstring familyFor(HINSTANCE instance, form::FontRole role) {
     const std::string_view design = form::font(role).family;
-    for (const StandIn& s : kStandIns) {
+    for (const form::StandIn& s : form::kStandIns) {
         if (s.design != design)
             continue;
-        static std::array<int, kStandIns.size()> known{}; // 0 unknown, 1 system, 2 embedded
-        int& k = known[std::size_t(&s - kStandIns.data())];
+        static std::array<int, form::kStandIns.size()> known{}; // 0 unknown, 1 system, 2 ours
+        int& k = known[std::size_t(&s - form::kStandIns.data())];
         if (k == 0)
-            k = systemHas(widen(design)) ? 1 : loadEmbedded(instance, s.resource) ? 2 : 1;
-        return k == 2 ? s.family : widen(design);
+            k = systemHas(widen(design))                        ? 1
+                : loadEmbedded(instance, widen(s.file).c_str()) ? 2
+                                                                : 1;
+        return widen(k == 2 ? s.family : design);
     }
     return widen(design);
 }

@@ -22,9 +22,23 @@ public:
         big_ = CreateFontIndirectW(&f);
         dc_ = CreateCompatibleDC(nullptr);
         old_ = SelectObject(dc_, big_);
-        TEXTMETRICW m{};
-        GetTextMetricsW(dc_, &m);
-        lineHeight_ = (m.tmHeight + m.tmExternalLeading) * scale_;
+        // The face's line metrics, as the other editions take them: its typographic
+        // ones where it asks for them (USE_TYPO_METRICS), else its horizontal header's.
+        std::vector<char> metrics(GetOutlineTextMetricsW(dc_, 0, nullptr));
+        auto* m = reinterpret_cast<OUTLINETEXTMETRICW*>(metrics.data());
+        if (!metrics.empty() && GetOutlineTextMetricsW(dc_, UINT(metrics.size()), m)) {
+            const bool typo = m->otmfsSelection & (1u << 7);
+            const double above = typo ? m->otmAscent : m->otmMacAscent;
+            const double below = typo ? -m->otmDescent : -m->otmMacDescent;
+            const double gap = typo ? m->otmLineGap : m->otmMacLineGap;
+            ascent_ = above * scale_;
+            lineHeight_ = (above + below + gap) * scale_;
+        } else {
+            TEXTMETRICW t{};
+            GetTextMetricsW(dc_, &t);
+            ascent_ = t.tmAscent * scale_;
+            lineHeight_ = (t.tmHeight + t.tmExternalLeading) * scale_;
+        }
         // The face's kerning, which the other editions apply and GDI's extents leave out.
         std::vector<KERNINGPAIR> pairs(GetKerningPairsW(dc_, 0, nullptr));
         if (!pairs.empty())
@@ -40,6 +54,7 @@ public:
     Measure(const Measure&) = delete;
     Measure& operator=(const Measure&) = delete;
 
+    double ascent() const { return ascent_; }
     double lineHeight() const { return lineHeight_; }
 
     // The width of a run of text at the font's size, in fractional pixels.
@@ -79,6 +94,7 @@ private:
     HDC dc_ = nullptr;
     HGDIOBJ old_ = nullptr;
     double scale_ = 1;
+    double ascent_ = 0;
     double lineHeight_ = 0;
 };
 
@@ -125,6 +141,7 @@ std::vector<std::wstring> wrap(const Measure& m, std::wstring_view paragraph, in
 TextLayout layoutText(HFONT font, std::wstring_view text, int wrapWidth) {
     const Measure m(font);
     TextLayout layout;
+    layout.ascent = m.ascent();
     layout.lineHeight = m.lineHeight();
     double widest = 0;
     for (std::wstring_view paragraph : paragraphs(text))
@@ -141,12 +158,15 @@ TextLayout layoutText(HFONT font, std::wstring_view text, int wrapWidth) {
 void drawText(HDC dc, HFONT font, const TextLayout& layout, int x, int y) {
     HGDIOBJ old = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
+    const UINT align = SetTextAlign(dc, TA_LEFT | TA_BASELINE);
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
         const TextLayout::Line& line = layout.lines[i];
-        const int top = y + int(std::lround(i * layout.lineHeight));
-        ExtTextOutW(dc, x, top, 0, nullptr, line.text.c_str(), UINT(line.text.size()),
+        const int baseline =
+            y + int(std::lround(layout.ascent)) + int(std::lround(i * layout.lineHeight));
+        ExtTextOutW(dc, x, baseline, 0, nullptr, line.text.c_str(), UINT(line.text.size()),
                     line.advances.data());
     }
+    SetTextAlign(dc, align);
     SelectObject(dc, old);
 }
 

@@ -19,7 +19,8 @@ struct TextLayout {
         std::vector<INT> advances; // each character's step, in whole pixels
     };
     std::vector<Line> lines;
-    double lineHeight = 0; // ascent, descent and leading
+    double ascent = 0;     // from a line's top to its baseline
+    double lineHeight = 0; // ascent, descent and line gap
     int width = 0;         // of the widest line, rounded up
     int height = 0;
 };

@@ -7,11 +7,12 @@
 
 namespace cinco::web {
 
-const std::vector<FontFile> kFontFiles{
-    {"Tahoma", "tahoma"},
-    {"Times New Roman", "LiberationSerif-Regular"},
-    {"Arial Narrow", "LiberationSansNarrow-Regular"},
-};
+const std::vector<FontFile> kFontFiles = [] {
+    std::vector<FontFile> files;
+    for (const form::StandIn& face : form::kStandIns)
+        files.push_back({face.design, face.file});
+    return files;
+}();
 
 namespace {
 
