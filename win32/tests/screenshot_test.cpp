@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <string_view>
 
 using namespace wintest;
 namespace form = cinco::form;
@@ -117,14 +118,19 @@ TEST_CASE("screenshots: every level of a winning game looks like the Qt window's
     REQUIRE(!reference.empty() && !out.empty(),
             "CINCO_WIN32_REFERENCE and CINCO_WIN32_SHOTS name the folders");
     Driver d;
-    const char* answers[][3] = {{"Button3"},
-                                {"Button2"},
-                                {"CheckBox2", "CheckBox5", "btnOk"},
-                                {"CheckBox5", "btnOk"},
-                                {"CheckBox1", "btnOk"},
-                                {}};
+    // The winning game, each level shot at the moment tools/screenshots shoots the Qt
+    // window: the boxes of a level ticked before its shot.
+    const char* steps[] = {"shot",      "Button3",   "shot",  "Button2",   "CheckBox2",
+                           "CheckBox5", "shot",      "btnOk", "CheckBox5", "shot",
+                           "btnOk",     "CheckBox1", "shot",  "btnOk",     "shot"};
     const cinco::Rect whole{0, 0, form::kWidth, form::kHeight};
-    for (int level = 0; level <= 5; ++level) {
+    int level = 0;
+    for (std::string_view step : steps) {
+        if (step != "shot") {
+            const cinco::Rect r = *form::windowRect(step);
+            d.clickAt(r.centreX(), r.centreY());
+            continue;
+        }
         // As the Qt shots are taken: the pointer out of the way, every change painted.
         SetCursorPos(0, 0);
         d.pump(300);
@@ -164,13 +170,7 @@ TEST_CASE("screenshots: every level of a winning game looks like the Qt window's
             CHECK(channelDistance(face, form::kCyanNight.button) <= 8,
                   "a button at rest is " << hex(face) << ", not " << hex(form::kCyanNight.button));
         }
-
-        for (const char* control : answers[level]) {
-            if (!control)
-                break;
-            const cinco::Rect r = *form::windowRect(control);
-            d.clickAt(r.centreX(), r.centreY());
-        }
+        ++level;
     }
     CHECK(d.form().counters().score == 191,
           "the winning game scored " << d.form().counters().score);
