@@ -98,6 +98,7 @@ TForm1::TForm1(HINSTANCE instance) : instance_(instance), faces_(instance), pict
 
 TForm1::~TForm1() {
     closing_ = true;
+    annotations_.clear();
     if (IsWindow(hwnd_))
         DestroyWindow(hwnd_);
     for (HICON icon : icons_)
@@ -136,9 +137,10 @@ void TForm1::createControls() {
             data.fit = c->fit;
             data.controlSize = {c->geometry.width, c->geometry.height};
             data.store = &pictures_;
-            // Assistive tools read a picture by its name in words.
-            w = win32::createPicture(parent, data, style, idOf(*c),
-                                     win32::widen(cinco::picture_text::name(c->name)).c_str());
+            // Assistive tools read a picture by its name and description in words.
+            const std::wstring name = win32::widen(cinco::picture_text::name(c->name));
+            w = win32::createPicture(parent, data, style, idOf(*c), name.c_str());
+            annotations_.describe(w, name, win32::widen(cinco::picture_text::description(c->name)));
             break;
         }
         }
@@ -254,47 +256,6 @@ void TForm1::click(HWND w) {
         btn_sairClick();
 }
 
-bool TForm1::preTranslate(MSG& msg) {
-    if (msg.message != WM_KEYDOWN || (msg.hwnd != hwnd_ && !IsChild(hwnd_, msg.hwnd)))
-        return false;
-    switch (msg.wParam) {
-    case VK_TAB:
-        focusNext(GetKeyState(VK_SHIFT) >= 0);
-        return true;
-    case VK_RETURN: {
-        // Enter presses the focused button at once, once per press however long held.
-        HWND focus = GetFocus();
-        const bool button = focus && IsChild(hwnd_, focus) && IsWindowVisible(focus) &&
-                            (GetWindowLongW(focus, GWL_STYLE) & BS_TYPEMASK) == BS_PUSHBUTTON &&
-                            controlOfId(GetDlgCtrlID(focus));
-        if (button && !(msg.lParam & (1 << 30)))
-            click(focus);
-        return true;
-    }
-    default:
-        return false;
-    }
-}
-
-void TForm1::focusNext(bool forward) {
-    std::vector<std::string_view> chain = form::tabChain();
-    if (!forward)
-        std::reverse(chain.begin(), chain.end());
-    // From the focused control on; from the start where the window itself holds the focus.
-    const auto focused = std::find_if(chain.begin(), chain.end(), [this](std::string_view c) {
-        return control(c) == GetFocus();
-    });
-    if (focused != chain.end())
-        std::rotate(chain.begin(), focused + 1, chain.end()); // the focused control comes last
-    for (std::string_view name : chain) {
-        HWND w = control(name);
-        if (w && IsWindowVisible(w) && IsWindowEnabled(w)) {
-            SetFocus(w);
-            return;
-        }
-    }
-}
-
 bool TForm1::idle() {
     if (!painted_)
         return false;
@@ -396,21 +357,4 @@ LRESULT TForm1::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
-int runMessageLoop(TForm1& form) {
-    MSG msg;
-    for (;;) {
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT)
-                return int(msg.wParam);
-            if (!form.preTranslate(msg)) {
-                TranslateMessage(&msg);
-                DispatchMessageW(&msg);
-            }
-        }
-        // Nothing waiting: a piece of the work left, or sleep until a message comes.
-        if (!form.idle())
-            WaitMessage();
-    }
 }

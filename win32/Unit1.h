@@ -2,6 +2,7 @@
 // handlers. SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "accessibility.h"
 #include "faces.h"
 #include "form.h"
 #include "game.h"
@@ -76,6 +77,7 @@ private:
     HICON icons_[2] = {};
     cinco::win32::Faces faces_;
     cinco::win32::PictureStore pictures_;
+    cinco::win32::PictureAnnotations annotations_;    // after pictures_, which starts COM
     std::map<HWND, cinco::win32::TextLayout> labels_; // each label's lines, from fit()
     cinco::win32::PanelData panel_;
     std::array<cinco::win32::PictureData, 6> pictureData_;

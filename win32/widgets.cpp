@@ -4,7 +4,6 @@
 
 #include "draw.h"
 
-#include <oleacc.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -135,19 +134,6 @@ LRESULT CALLBACK pictureProc(HWND picture, UINT message, WPARAM wParam, LPARAM l
         break;
     case WM_NCHITTEST:
         return HTTRANSPARENT; // a picture takes no click, as a static one
-    case WM_GETOBJECT:
-        // Read by assistive tools as a still picture named by its window text.
-        if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
-            IAccessible* accessible = nullptr;
-            if (SUCCEEDED(CreateStdAccessibleProxyW(picture, L"Static", OBJID_CLIENT,
-                                                    IID_IAccessible,
-                                                    reinterpret_cast<void**>(&accessible)))) {
-                const LRESULT r = LresultFromObject(IID_IAccessible, wParam, accessible);
-                accessible->Release();
-                return r;
-            }
-        }
-        break;
     case WM_NCDESTROY:
         if (data && data->bitmap) {
             DeleteObject(data->bitmap);
