@@ -14,6 +14,11 @@ TEST_PACKAGES=(libgtest-dev xvfb xauth x11-utils imagemagick desktop-file-utils 
 # git: the source archive the site carries is made from the checkout.
 WEB_BUILD_PACKAGES=(emscripten nodejs woff2 fonttools git)
 WEB_PACKAGES=("${WEB_BUILD_PACKAGES[@]}" chromium)
+# The Windows edition: its cross build with mingw-w64, the zip and the MSI
+# (./play --windows), and its tests under Wine on a virtual X server (win32/test).
+WINDOWS_BUILD_PACKAGES=(cmake make g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 msitools wixl zip
+                        fonts-liberation fonts-wine)
+WINDOWS_PACKAGES=("${WINDOWS_BUILD_PACKAGES[@]}" wine wine64 xvfb xauth unzip)
 # Debian's npm, unless a Node that brings its own is installed (NodeSource's
 # nodejs conflicts with Debian's npm).
 command -v npm >/dev/null 2>&1 || WEB_PACKAGES+=(npm)

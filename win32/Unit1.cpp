@@ -79,6 +79,7 @@ TForm1::TForm1(HINSTANCE instance) : instance_(instance), faces_(instance), pict
                     WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX, work.left, work.top,
                     form::kWidth, form::kHeight, nullptr, nullptr, instance, this);
     controls_.setWindow(hwnd_);
+    controls_.setGame(game_);
     dpi_ = int(GetDpiForWindow(hwnd_));
     const int w = scaled(form::kWidth), h = scaled(form::kHeight);
     // Centred on the work area; on one too small for it, from its top-left corner.

@@ -1,0 +1,25 @@
+// game.cpp: the game's own start-up up to its first paint of the level-0 screen, for bench/windows;
+// then settled (every picture decoded, a whole game played) for its peak memory.
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "Unit1.h"
+#include "probe.h"
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
+    // As main.cpp starts the game.
+    TForm1 form(instance);
+    form.show(showCommand);
+    const auto preTranslate = [&form](MSG& msg) { return form.preTranslate(msg); };
+    cinco::bench::drain(preTranslate);
+    cinco::bench::reportFirstPaint();
+
+    while (form.idle())
+        cinco::bench::drain(preTranslate);
+    cinco::bench::report("pictures_ready_ns", cinco::bench::unixNs());
+    for (const char* name : {"Button3", "Button2", "CheckBox2", "CheckBox5", "btnOk", "CheckBox5",
+                             "btnOk", "CheckBox1", "btnOk"}) {
+        SendMessageW(form.control(name), BM_CLICK, 0, 0);
+        cinco::bench::drain(preTranslate);
+    }
+    cinco::bench::reportMemory();
+    return form.counters().score == 191 ? 0 : 1;
+}

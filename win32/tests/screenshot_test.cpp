@@ -1,0 +1,177 @@
+// screenshot_test.cpp: every level of a winning game captured from the screen and set beside the Qt
+// window's. SPDX-License-Identifier: GPL-2.0-or-later
+#include "check.h"
+#include "driver.h"
+#include "form.h"
+#include "image.h"
+
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <string_view>
+
+using namespace wintest;
+namespace form = cinco::form;
+
+namespace {
+
+std::string env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+// Inside the window's rounded corners.
+bool inWindow(int x, int y) {
+    const int r = form::kCornerDiameter / 2, W = form::kWidth, H = form::kHeight;
+    const int cx = x < r ? r : x >= W - r ? W - r - 1 : x;
+    const int cy = y < r ? r : y >= H - r ? H - r - 1 : y;
+    return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= (r - 1) * (r - 1);
+}
+
+struct Difference {
+    double mean = 0;         // of 255, every channel of every pixel
+    double changedShare = 0; // pixels off by more than 48 in a channel
+};
+
+Difference difference(const Image& a, const Image& b, cinco::Rect area) {
+    Difference d;
+    long long sum = 0, changed = 0, n = 0;
+    for (int y = area.top; y < area.bottom(); ++y)
+        for (int x = area.left; x < area.right(); ++x) {
+            if (!inWindow(x, y))
+                continue;
+            const std::uint32_t p = a.at(x, y), q = b.at(x, y);
+            for (int s : {0, 8, 16})
+                sum += std::abs(int((p >> s) & 0xFF) - int((q >> s) & 0xFF));
+            changed += channelDistance(p, q) > 48;
+            ++n;
+        }
+    if (n) {
+        d.mean = double(sum) / double(n * 3);
+        d.changedShare = double(changed) / double(n);
+    }
+    return d;
+}
+
+// The mean difference of the grey of 10 x 10 blocks: blind to a text's anti-aliasing
+// and to a shift of a pixel, not to another face, size or line breaks.
+double blockDifference(const Image& a, const Image& b, cinco::Rect area) {
+    const auto grey = [](std::uint32_t p) {
+        return (((p >> 16) & 0xFF) * 3 + ((p >> 8) & 0xFF) * 6 + (p & 0xFF)) / 10.0;
+    };
+    double sum = 0;
+    int blocks = 0;
+    for (int y0 = area.top; y0 + 10 <= area.bottom(); y0 += 10)
+        for (int x0 = area.left; x0 + 10 <= area.right(); x0 += 10) {
+            double d = 0;
+            for (int y = y0; y < y0 + 10; ++y)
+                for (int x = x0; x < x0 + 10; ++x)
+                    d += grey(a.at(x, y)) - grey(b.at(x, y));
+            sum += std::abs(d) / 100;
+            ++blocks;
+        }
+    return blocks ? sum / blocks : 0;
+}
+
+// The colour most pixels of an area have.
+std::uint32_t commonest(const Image& img, cinco::Rect area) {
+    std::map<std::uint32_t, int> count;
+    for (int y = area.top; y < area.bottom(); ++y)
+        for (int x = area.left; x < area.right(); ++x)
+            ++count[img.at(x, y)];
+    std::uint32_t best = 0;
+    int most = 0;
+    for (auto [colour, n] : count)
+        if (n > most)
+            most = n, best = colour;
+    return best;
+}
+
+// The colour of the area's pixel farthest from the window's face: the text's own.
+std::uint32_t ink(const Image& img, cinco::Rect area) {
+    std::uint32_t best = form::kCyanNight.face;
+    int most = 0;
+    for (int y = area.top; y < area.bottom(); ++y)
+        for (int x = area.left; x < area.right(); ++x) {
+            int d = 0;
+            for (int s : {0, 8, 16})
+                d += std::abs(int((img.at(x, y) >> s) & 0xFF) -
+                              int((form::kCyanNight.face >> s) & 0xFF));
+            if (d > most)
+                most = d, best = img.at(x, y);
+        }
+    return best;
+}
+
+cinco::Rect inset(cinco::Rect r, int by) {
+    return {r.left + by, r.top + by, r.width - 2 * by, r.height - 2 * by};
+}
+
+std::string hex(std::uint32_t c) {
+    return form::hex(c);
+}
+
+} // namespace
+
+TEST_CASE("screenshots: every level of a winning game looks like the Qt window's") {
+    const std::string reference = env("CINCO_WIN32_REFERENCE"), out = env("CINCO_WIN32_SHOTS");
+    REQUIRE(!reference.empty() && !out.empty(),
+            "CINCO_WIN32_REFERENCE and CINCO_WIN32_SHOTS name the folders");
+    Driver d;
+    // The winning game, each level shot at the moment tools/screenshots shoots the Qt
+    // window: the boxes of a level ticked before its shot.
+    const char* steps[] = {"shot",      "Button3",   "shot",  "Button2",   "CheckBox2",
+                           "CheckBox5", "shot",      "btnOk", "CheckBox5", "shot",
+                           "btnOk",     "CheckBox1", "shot",  "btnOk",     "shot"};
+    const cinco::Rect whole{0, 0, form::kWidth, form::kHeight};
+    int level = 0;
+    for (std::string_view step : steps) {
+        if (step != "shot") {
+            const cinco::Rect r = *form::windowRect(step);
+            d.clickAt(r.centreX(), r.centreY());
+            continue;
+        }
+        // As the Qt shots are taken: the pointer out of the way, every change painted.
+        SetCursorPos(0, 0);
+        d.pump(300);
+        const Image shot = capture(d.form().handle());
+        const std::string name = "/windows-level" + std::to_string(level) + ".png";
+        CHECK(writePng(shot, windowsPath(out + name)), "cannot write " << out << name);
+        const Image qt =
+            readPng(windowsPath(reference + "/level" + std::to_string(level) + ".png"));
+        REQUIRE(qt.width == form::kWidth && qt.height == form::kHeight,
+                "cannot read the Qt window's level " << level);
+        REQUIRE(shot.width == form::kWidth && shot.height == form::kHeight,
+                "captured " << shot.width);
+
+        const Difference all = difference(shot, qt, whole);
+        std::printf("  level %d: mean difference %.2f of 255, %.1f %% of pixels changed\n", level,
+                    all.mean, 100 * all.changedShare);
+        CHECK(all.mean < 12 && all.changedShare < 0.08, "level " << level << " differs: mean "
+                                                                 << all.mean << ", changed "
+                                                                 << all.changedShare);
+
+        // The question in the serif face, at its size, with its line breaks: another
+        // face (a sans one is wider) moves whole words.
+        const double question = blockDifference(shot, qt, *form::windowRect("lbl_problem"));
+        CHECK(question < 7, "level " << level
+                                     << ": the question is not laid out as in the Qt window"
+                                     << " (blocks differ by " << question << " of 255)");
+        // The window's face, the score's teal.
+        CHECK(channelDistance(shot.at(8, 320), form::kCyanNight.face) <= 6,
+              "level " << level << ": the window's face is " << hex(shot.at(8, 320)));
+        if (level > 0 && level < 5) {
+            const std::uint32_t score = ink(shot, *form::windowRect("lbl_score"));
+            CHECK(channelDistance(score, form::kCyanNight.score) <= 40,
+                  "level " << level << ": the score is drawn in " << hex(score));
+        }
+        if (level == 0) {
+            const std::uint32_t face = commonest(shot, inset(*form::windowRect("Button1"), 3));
+            CHECK(channelDistance(face, form::kCyanNight.button) <= 8,
+                  "a button at rest is " << hex(face) << ", not " << hex(form::kCyanNight.button));
+        }
+        ++level;
+    }
+    CHECK(d.form().counters().score == 191,
+          "the winning game scored " << d.form().counters().score);
+}

@@ -1,0 +1,143 @@
+// window_test.cpp: the real Win32 window: its layout, every answer path beside the fake, the
+// keyboard. SPDX-License-Identifier: GPL-2.0-or-later
+#include "check.h"
+#include "driver.h"
+#include "form.h"
+#include "play.h"
+
+#include <string>
+
+using namespace wintest;
+namespace form = cinco::form;
+
+namespace {
+
+std::ostream& operator<<(std::ostream& out, const RECT& r) {
+    return out << "{" << r.left << ", " << r.top << ", " << r.right - r.left << " x "
+               << r.bottom - r.top << "}";
+}
+
+// A control's rectangle in the window's client coordinates.
+RECT clientRect(Driver& d, std::string_view name) {
+    RECT r{};
+    GetWindowRect(d.control(name), &r);
+    MapWindowPoints(nullptr, d.form().handle(), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+// Every control of the window against the fake's record of it.
+void compare(Driver& d, const cinco::testing::FakeWindow& fake, const std::string& when) {
+    for (const form::Control& c : form::kControls) {
+        const Seen real = d.seen(c.name);
+        const cinco::testing::ControlState& want = fake[c.name];
+        CHECK(real.visible == want.visible, when << ": " << c.name << " visible " << real.visible);
+        if (c.kind == form::Kind::Label || c.kind == form::Kind::Button ||
+            c.kind == form::Kind::CheckBox)
+            CHECK(real.caption == want.caption, when << ": " << c.name << " reads \""
+                                                     << real.caption << "\", not \"" << want.caption
+                                                     << "\"");
+        if (c.kind == form::Kind::CheckBox)
+            CHECK(real.checked == want.checked,
+                  when << ": " << c.name << " ticked " << real.checked);
+    }
+}
+
+// Presses on the window the controls play.h's answer() uses for the current level.
+void answerOnWindow(Driver& d, int lvl, bool right) {
+    using namespace cinco::testing;
+    if (lvl == 0)
+        return d.press(right ? "Button3" : "Button4");
+    if (lvl == 1)
+        return d.press(right ? "Button2" : "Button5");
+    const int mask = (right ? kRightBoxes : kWrongBoxes)[lvl - 2];
+    for (int box = 1; box <= 5; ++box)
+        if (mask & (1 << (box - 1)))
+            d.press("CheckBox" + std::to_string(box));
+    d.press("btnOk");
+}
+
+} // namespace
+
+TEST_CASE("layout: every control where form.h puts it, the rounded region, centred") {
+    Driver d;
+    HWND w = d.form().handle();
+    wchar_t title[32]{};
+    GetWindowTextW(w, title, 32);
+    CHECK(utf8(title) == "Form1", utf8(title));
+    CHECK((GetWindowLongW(w, GWL_STYLE) & (WS_POPUP | WS_CAPTION)) == WS_POPUP, "a bare popup");
+    RECT client{};
+    GetClientRect(w, &client);
+    CHECK(client.right == form::kWidth && client.bottom == form::kHeight, client);
+
+    for (const form::Control& c : form::kControls) {
+        REQUIRE(d.control(c.name), "no window for " << c.name);
+        const cinco::Rect want = form::windowRect(c);
+        const RECT got = clientRect(d, c.name);
+        // A label fitted to its text keeps its corner; one that wraps keeps its width too.
+        bool same = got.left == want.left && got.top == want.top;
+        if (c.sizing != form::Sizing::FitText)
+            same = same && got.right - got.left == want.width;
+        if (c.sizing == form::Sizing::Fixed)
+            same = same && got.bottom - got.top == want.height;
+        CHECK(same, c.name << " at " << got << ", not {" << want.left << ", " << want.top << ", "
+                           << want.width << " x " << want.height << "}");
+    }
+
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    REQUIRE(GetWindowRgn(w, region) != ERROR, "the window has no region");
+    struct Probe {
+        int x, y;
+        bool inside;
+    };
+    const int r = form::kCornerDiameter / 2, W = form::kWidth, H = form::kHeight;
+    const Probe probes[] = {
+        {0, 0, false},
+        {W - 1, 0, false},
+        {0, H - 1, false},
+        {W - 1, H - 1, false},
+        {3, 3, false},
+        {W - 4, H - 4, false},
+        {r / 2 + 4, r / 2 + 4, true},
+        {W / 2, 0, true},
+        {0, H / 2, true},
+        {W - 1, H / 2, true},
+        {W / 2, H - 1, true},
+        {r, 1, true},
+        {W - r - 1, H - 2, true},
+    };
+    for (const Probe& p : probes)
+        CHECK(bool(PtInRegion(region, p.x, p.y)) == p.inside,
+              "(" << p.x << ", " << p.y << ") should be " << (p.inside ? "in" : "out"));
+    RECT box{};
+    GetRgnBox(region, &box);
+    CHECK(box.left == 0 && box.top == 0 && box.right >= W && box.right <= W + 1 &&
+              box.bottom >= H && box.bottom <= H + 1,
+          "region " << box);
+    DeleteObject(region);
+
+    RECT work{}, win{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    GetWindowRect(w, &win);
+    const int dx = (win.left - work.left) - (work.right - win.right);
+    const int dy = (win.top - work.top) - (work.bottom - win.bottom);
+    CHECK(dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1, "window " << win << " in work area " << work);
+}
+
+TEST_CASE("paths: all 32 right/wrong answers: the window shows what the fake records after every "
+          "answer") {
+    for (int path = 0; path < 32; ++path) {
+        Driver d;
+        cinco::testing::Table fake;
+        compare(d, fake.window, "path " + std::to_string(path) + ", start");
+        for (int lvl = 0; lvl < 5; ++lvl) {
+            const bool right = path & (1 << lvl);
+            answerOnWindow(d, lvl, right);
+            cinco::testing::answer(fake, right);
+            compare(d, fake.window,
+                    "path " + std::to_string(path) + ", level " + std::to_string(lvl));
+        }
+        CHECK(d.form().counters().lvl == 5 && d.form().counters().score == fake.counters().score,
+              "path " << path << ": score " << d.form().counters().score);
+        CHECK(!d.ended(), "path " << path << ": the game ended by itself");
+    }
+}
