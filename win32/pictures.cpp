@@ -1,15 +1,33 @@
-// pictures.cpp: decodes the pictures with WIC and scales them with its Fant filter.
-// SPDX-License-Identifier: GPL-2.0-or-later
+// pictures.cpp: decodes the pictures' renditions with WIC, scaled with its Fant filter where none
+// fits. SPDX-License-Identifier: GPL-2.0-or-later
 #include "pictures.h"
 
+#include "renditions.h"
 #include "text.h"
 
 using Microsoft::WRL::ComPtr;
 
 namespace cinco::win32 {
 
-std::span<const std::byte> pictureFile(HINSTANCE instance, std::string_view control) {
-    const std::wstring name = widen(control);
+namespace {
+
+// The pixel size in a PNG's header chunk; {0, 0} where there is none.
+PicSize headerSize(std::span<const std::byte> png) {
+    if (png.size() < 24)
+        return {};
+    const auto be32 = [&png](std::size_t at) {
+        int v = 0;
+        for (std::size_t i = 0; i < 4; ++i)
+            v = (v << 8) | std::to_integer<int>(png[at + i]);
+        return v;
+    };
+    return {be32(16), be32(20)};
+}
+
+} // namespace
+
+std::span<const std::byte> pictureFile(HINSTANCE instance, std::string_view control, int density) {
+    const std::wstring name = widen(control) + L"_" + std::to_wstring(density) + L"x";
     HRSRC found = FindResourceW(instance, name.c_str(), MAKEINTRESOURCEW(10)); // RT_RCDATA
     HGLOBAL data = found ? LoadResource(instance, found) : nullptr;
     if (!data)
@@ -24,56 +42,49 @@ PictureStore::PictureStore(HINSTANCE instance) : instance_(instance) {
 }
 
 PictureStore::~PictureStore() {
-    decoded_.clear();
     factory_.Reset();
     if (comStarted_)
         CoUninitialize();
 }
 
-bool PictureStore::isDecoded(std::string_view control) const {
-    return decoded_.find(control) != decoded_.end();
+PicSize PictureStore::size(std::string_view control) const {
+    return headerSize(pictureFile(instance_, control, kRenditionDensities.front()));
 }
 
-bool PictureStore::decode(std::string_view control) {
-    if (isDecoded(control))
-        return true;
-    const std::span<const std::byte> file = pictureFile(instance_, control);
-    if (!factory_ || file.empty())
-        return false;
+HBITMAP PictureStore::render(std::string_view control, int width, int height) {
+    if (width <= 0 || height <= 0 || !factory_)
+        return nullptr;
+    // The least dense rendition that covers the size, or else the densest.
+    std::span<const std::byte> file;
+    PicSize own;
+    for (int density : kRenditionDensities) {
+        file = pictureFile(instance_, control, density);
+        own = headerSize(file);
+        if (own.width >= width && own.height >= height)
+            break;
+    }
+    if (file.empty())
+        return nullptr;
     ComPtr<IWICStream> stream;
     ComPtr<IWICBitmapDecoder> decoder;
     ComPtr<IWICBitmapFrameDecode> frame;
-    ComPtr<IWICBitmapSource> converted;
-    ComPtr<IWICBitmap> bitmap;
+    ComPtr<IWICBitmapSource> source;
     auto* bytes = reinterpret_cast<BYTE*>(const_cast<std::byte*>(file.data()));
     if (FAILED(factory_->CreateStream(&stream)) ||
         FAILED(stream->InitializeFromMemory(bytes, DWORD(file.size()))) ||
         FAILED(factory_->CreateDecoderFromStream(stream.Get(), nullptr,
                                                  WICDecodeMetadataCacheOnDemand, &decoder)) ||
         FAILED(decoder->GetFrame(0, &frame)) ||
-        FAILED(WICConvertBitmapSource(GUID_WICPixelFormat32bppPBGRA, frame.Get(), &converted)) ||
-        FAILED(factory_->CreateBitmapFromSource(converted.Get(), WICBitmapCacheOnLoad, &bitmap)))
-        return false;
-    decoded_.emplace(std::string(control), std::move(bitmap));
-    return true;
-}
-
-PicSize PictureStore::size(std::string_view control) {
-    if (!decode(control))
-        return {};
-    UINT w = 0, h = 0;
-    decoded_.find(control)->second->GetSize(&w, &h);
-    return {int(w), int(h)};
-}
-
-HBITMAP PictureStore::render(std::string_view control, int width, int height) {
-    if (width <= 0 || height <= 0 || !decode(control))
+        FAILED(WICConvertBitmapSource(GUID_WICPixelFormat32bppPBGRA, frame.Get(), &source)))
         return nullptr;
-    ComPtr<IWICBitmapScaler> scaler;
-    if (FAILED(factory_->CreateBitmapScaler(&scaler)) ||
-        FAILED(scaler->Initialize(decoded_.find(control)->second.Get(), UINT(width), UINT(height),
-                                  WICBitmapInterpolationModeFant)))
-        return nullptr;
+    if (own.width != width || own.height != height) {
+        ComPtr<IWICBitmapScaler> scaler;
+        if (FAILED(factory_->CreateBitmapScaler(&scaler)) ||
+            FAILED(scaler->Initialize(source.Get(), UINT(width), UINT(height),
+                                      WICBitmapInterpolationModeFant)))
+            return nullptr;
+        source = scaler;
+    }
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = width;
@@ -87,7 +98,7 @@ HBITMAP PictureStore::render(std::string_view control, int width, int height) {
         return nullptr;
     const UINT stride = UINT(width) * 4;
     if (FAILED(
-            scaler->CopyPixels(nullptr, stride, stride * UINT(height), static_cast<BYTE*>(bits)))) {
+            source->CopyPixels(nullptr, stride, stride * UINT(height), static_cast<BYTE*>(bits)))) {
         DeleteObject(bitmap);
         return nullptr;
     }

@@ -9,19 +9,21 @@
 #include <wincodec.h>
 #include <wrl/client.h>
 
-#include <map>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace cinco::win32 {
 
-// The PNG file of a control's picture, as the program carries it; empty for a
-// name without one. The one place that says where pictures come from.
-std::span<const std::byte> pictureFile(HINSTANCE instance, std::string_view control);
+// The PNG file of a control's picture in its rendition for `density` (1 or 2), as
+// the program carries it; empty for a name without one. The one place that says
+// where pictures come from.
+std::span<const std::byte> pictureFile(HINSTANCE instance, std::string_view control, int density);
 
-// Pictures decoded once, kept at their own size, and rendered at any size with
-// good filtering. Everything on the thread that made it.
+// Pictures rendered at the size they are drawn: from the rendition that is at
+// least that size, as it is where it matches (density 1 and 2), otherwise scaled
+// with good filtering. Nothing is kept but the bitmap handed out. Everything on
+// the thread that made it.
 class PictureStore {
 public:
     explicit PictureStore(HINSTANCE instance);
@@ -29,19 +31,16 @@ public:
     PictureStore(const PictureStore&) = delete;
     PictureStore& operator=(const PictureStore&) = delete;
 
-    bool isDecoded(std::string_view control) const;
-    // Decodes the picture if it is not yet; false where it cannot be.
-    bool decode(std::string_view control);
-    // The picture's own size in pixels ({0, 0} where it cannot be decoded).
-    PicSize size(std::string_view control);
-    // A new top-down 32-bit bitmap of the picture scaled to width x height, or null.
+    // The picture's size on screen at 96 dots per inch: its density-1 rendition's,
+    // read from the file's header ({0, 0} for a name without a picture).
+    PicSize size(std::string_view control) const;
+    // A new top-down 32-bit bitmap of the picture at width x height, or null.
     HBITMAP render(std::string_view control, int width, int height);
 
 private:
     HINSTANCE instance_;
     bool comStarted_ = false;
     Microsoft::WRL::ComPtr<IWICImagingFactory> factory_;
-    std::map<std::string, Microsoft::WRL::ComPtr<IWICBitmap>, std::less<>> decoded_;
 };
 
 } // namespace cinco::win32
