@@ -6,10 +6,11 @@
 // Plays whole games, each in a new window (headless), and times every answer
 // from the click on the answer control to the end of the repaint that shows the
 // next level. Games are played at three paces:
-// - settled: N games, each answered once the window has settled (pictures ready);
+// - settled: N games, each answer given once the window has settled (the next
+//   level's picture ready);
 // - fast player: min(N, 20) games, an answer every 100 ms from the first frame;
 // - machine speed: N games, every answer at once from the first frame, before the
-//   pictures that wait for idle time can be ready (the worst case).
+//   pictures decoded in idle time can be ready (the worst case).
 // Prints one table per pace, in Markdown; exits 1 when a level's picture was not
 // painted after its answer.
 #include "Unit1.h"
@@ -71,12 +72,6 @@ void runUntil(const std::function<bool()>& done) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
 }
 
-bool picturesReady(TForm1& form) {
-    const auto boxes = form.findChildren<cinco::PictureBox*>();
-    return std::all_of(boxes.begin(), boxes.end(),
-                       [](const cinco::PictureBox* b) { return b->isImageReady(); });
-}
-
 enum class Pace { Settled, FastPlayer, MachineSpeed };
 
 // Runs the event loop for `ms` milliseconds.
@@ -94,14 +89,14 @@ bool playOne(Pace pace, std::array<std::vector<qint64>, 5>& costs) {
     form.installEventFilter(&framePaints);
     form.show();
     runUntil([&] { return framePaints.count > 0; });
-    if (pace == Pace::Settled)
-        runUntil([&] { return picturesReady(form); });
 
     bool painted = true;
     for (std::size_t i = 0; i < kSteps.size(); ++i) {
         const Step& step = kSteps[i];
         if (pace == Pace::FastPlayer)
             idle(100);
+        if (pace == Pace::Settled)
+            runUntil([&] { return find<cinco::PictureBox>(form, step.picture)->isImageReady(); });
         for (const char* box : step.ticks) {
             find<QAbstractButton>(form, box)->click();
             QCoreApplication::processEvents();

@@ -10,23 +10,17 @@
 #include <QApplication>
 #include <QTimer>
 
-#include <algorithm>
 #include <optional>
 
 namespace {
 
-bool picturesReady(const TForm1& form) {
-    const auto boxes = form.findChildren<cinco::PictureBox*>();
-    return std::all_of(boxes.begin(), boxes.end(),
-                       [](const cinco::PictureBox* b) { return b->isImageReady(); });
-}
-
-// What the game holds once it has settled: every picture ready, then a whole game
-// played through, so each level has been painted once.
+// What the game holds once it has settled: the next level's picture ready, then
+// a whole game played through, so each level has been painted once and the
+// pictures before it let go.
 void settleThenQuit(TForm1& form) {
     auto* poll = new QTimer(&form);
     QObject::connect(poll, &QTimer::timeout, &form, [&form, poll] {
-        if (!picturesReady(form))
+        if (!form.img_lv1->isImageReady())
             return;
         poll->stop();
         cinco::bench::report("pictures_ready_ns");

@@ -6,7 +6,9 @@
 #include "controls.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace cinco {
 
@@ -20,6 +22,21 @@ struct Counters {
 // Turns the counters into what the window shows, for levels 1 to 5; any other
 // level changes nothing. Reads the counters only.
 void updateLevel(const Counters& state, Controls& window);
+
+// The picture each level's screen shows, by lvl: the five puzzles', then the
+// game-over one. Levels only move forward, so while one is on screen the next
+// is the only picture worth having ready.
+inline constexpr std::array<std::string_view, 6> kLevelPictures{
+    "img_lv0", "img_lv1", "img_lv2", "img_lv3", "img_lv4", "img_final"};
+
+// The picture the screen after the one showing `picture` shows; empty after the
+// game-over picture, or for a name that is not a level's picture.
+constexpr std::string_view pictureAfter(std::string_view picture) {
+    for (std::size_t i = 0; i + 1 < kLevelPictures.size(); ++i)
+        if (kLevelPictures[i] == picture)
+            return kLevelPictures[i + 1];
+    return {};
+}
 
 // The handlers of the window's answer controls. Each changes the counters as the
 // rules say and, when the level changes, redraws once through updateLevel.

@@ -38,11 +38,12 @@ PictureBox* picture(QWidget* parent, const char* name, QRect geometry, cinco::Fi
     p->setGeometry(geometry);
     const QString control = QString::fromLatin1(name);
     // Only the first puzzle's picture is on the first frame: it is decoded as the
-    // window is built, the others in idle time after that frame.
+    // window is built, each of the others in idle time once the level before it
+    // is on screen.
     const cinco::Picture* bound = cinco::findPicture(control);
     Q_ASSERT(bound);
     p->setPicture(*bound, bound == &cinco::kPictures.front() ? PictureBox::Loading::Now
-                                                             : PictureBox::Loading::WhenIdle);
+                                                             : PictureBox::Loading::Later);
     p->setAccessibleName(cinco::pictureName(control));
     p->setAccessibleDescription(cinco::pictureDescription(control));
     return p;

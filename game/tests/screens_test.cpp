@@ -105,6 +105,7 @@ TEST_P(Screens, ShowTheLevelsPictureQuestionAndAnswerControls) {
         visible.insert("btnOk");
     // Exactly one picture among the visible controls, and nothing else stray.
     EXPECT_EQ(t.window.visibleControls(), visible);
+    EXPECT_EQ(s.picture, kLevelPictures[s.level]);
     EXPECT_EQ(t.window["lbl_problem"].caption, s.question);
     EXPECT_EQ(codePoints(t.window["lbl_problem"].caption), s.questionLength);
     EXPECT_EQ(t.window["btnOk"].caption, "É isso!");
@@ -113,6 +114,21 @@ TEST_P(Screens, ShowTheLevelsPictureQuestionAndAnswerControls) {
 INSTANTIATE_TEST_SUITE_P(Levels, Screens, ::testing::ValuesIn(kScreens), [](const auto& info) {
     return "Level" + std::to_string(info.param.level);
 });
+
+TEST(Screens, EachPictureIsFollowedByTheNextLevels) {
+    // The front ends decode the next picture ahead from this chain: it must be
+    // the order in which the screens show them, starting from the first frame's.
+    Table t;
+    EXPECT_TRUE(t.window.visible(kLevelPictures[0]));
+    std::string_view shown = kLevelPictures[0];
+    for (int level = 1; level <= 5; ++level) {
+        answer(t, level % 2 == 0);
+        shown = pictureAfter(shown);
+        EXPECT_TRUE(t.window.visible(shown)) << "level " << level;
+    }
+    EXPECT_EQ(pictureAfter(shown), "");
+    EXPECT_EQ(pictureAfter("lbl_score"), "");
+}
 
 TEST(Screens, TheScoreDropsItsLeadingZerosAfterTheFirstAnswer) {
     for (bool right : {false, true}) {

@@ -1,6 +1,7 @@
 // picture_loading_test.cpp: the pictures load on the user-interface thread, in time for every
 // level, whole and sharp at the screen's density. SPDX-License-Identifier: GPL-2.0-or-later
 #include "Unit1.h"
+#include "game.h"
 #include "pictures.h"
 #include "renditions.h"
 #include "widgets/picture_box.h"
@@ -114,7 +115,7 @@ class PictureLoadingTest : public QObject {
 
 private slots:
     void onlyTheFirstPictureIsDecodedBeforeTheFirstFrame();
-    void theOthersFollowOnePerTurnOfTheEventLoop();
+    void eachPictureIsReadyAheadOfItsLevelAndLetGoAfter();
     void aPlayerFasterThanTheLoadingSeesEveryPicture_data();
     void aPlayerFasterThanTheLoadingSeesEveryPicture();
     void windowGoneWhileItsPicturesWait();
@@ -130,22 +131,29 @@ void PictureLoadingTest::onlyTheFirstPictureIsDecodedBeforeTheFirstFrame() {
     QCOMPARE(readyCount(form), 1);
 }
 
-void PictureLoadingTest::theOthersFollowOnePerTurnOfTheEventLoop() {
+void PictureLoadingTest::eachPictureIsReadyAheadOfItsLevelAndLetGoAfter() {
     TForm1 form;
     QVERIFY(showFirstFrame(form));
-    // Each turn of the event loop decodes at most one picture, so input waits
-    // for one decoding at most.
-    for (qsizetype before = readyCount(form); before < qsizetype(cinco::kPictures.size());) {
+    verifyShowsItsPicture(form.img_lv0);
+    // Each level's picture is decoded in idle time while the level before it is
+    // on screen, so an answer never waits for one; a picture the game has hidden
+    // is let go, so the window never holds more than two.
+    PictureBox* shown = form.img_lv0;
+    for (const char* answer : {"Button1", "Button1", "btnOk", "btnOk", "btnOk"}) {
+        auto* next = find<PictureBox>(form, cinco::pictureAfter(qPrintable(shown->objectName())).data());
+        QTRY_VERIFY_WITH_TIMEOUT(next->isImageReady(), kWaitMs);
+        QCOMPARE(readyCount(form), 2);
+        find<QAbstractButton>(form, answer)->click();
+        QVERIFY(next->isVisible());
+        QVERIFY(next->isImageReady());
+        QVERIFY(!shown->isImageReady());
+        shown = next;
+        verifyShowsItsPicture(shown);
+    }
+    // Nothing follows the game-over picture.
+    for (int turn = 0; turn < 5; ++turn)
         QCoreApplication::processEvents();
-        const qsizetype after = readyCount(form);
-        QVERIFY2(after - before <= 1,
-                 qPrintable(QStringLiteral("%1 pictures in one turn").arg(after - before)));
-        before = after;
-    }
-    for (PictureBox* box : form.findChildren<PictureBox*>()) {
-        box->show();
-        verifyShowsItsPicture(box);
-    }
+    QCOMPARE(readyCount(form), 1);
 }
 
 void PictureLoadingTest::aPlayerFasterThanTheLoadingSeesEveryPicture_data() {
@@ -176,8 +184,11 @@ void PictureLoadingTest::aPlayerFasterThanTheLoadingSeesEveryPicture() {
     verifyShowsItsPicture(box);
     QVERIFY(box->isImageReady());
 
-    // The loading in idle time comes to it later, and changes nothing.
-    QTRY_COMPARE_WITH_TIMEOUT(readyCount(form), qsizetype(cinco::kPictures.size()), kWaitMs);
+    // The loading in idle time comes to the next level's picture later, and
+    // changes nothing for this one.
+    if (const auto next = cinco::pictureAfter(qPrintable(picture)); !next.empty())
+        QTRY_VERIFY_WITH_TIMEOUT(find<PictureBox>(form, next.data())->isImageReady(), kWaitMs);
+    QVERIFY(readyCount(form) <= 2);
     verifyShowsItsPicture(box);
 }
 
@@ -197,7 +208,7 @@ void PictureLoadingTest::newSizeIsScaledFromTheRendition() {
     PictureBox box(cinco::Fit::Stretch);
     box.setObjectName(QStringLiteral("img_lv2"));
     box.resize(120, 90);
-    box.setPicture(*cinco::findPicture(u"img_lv2"), PictureBox::Loading::WhenIdle);
+    box.setPicture(*cinco::findPicture(u"img_lv2"), PictureBox::Loading::Later);
     QVERIFY(!box.isImageReady()); // nothing paints it, nothing starts its loading
     const qreal dpr = box.devicePixelRatioF();
     const QString file = renditionFor(QStringLiteral("img_lv2"), dpr);

@@ -3,9 +3,10 @@
 #include "picture_box.h"
 
 #include "fitting.h"
+#include "game.h"
 #include "renditions.h"
 
-#include <QEvent>
+#include <QHideEvent>
 #include <QImageReader>
 #include <QPainter>
 #include <QTimer>
@@ -30,19 +31,19 @@ PictureBox::PictureBox(Fit fit, QWidget* parent) : QWidget(parent), fit_(fit) {
 
 void PictureBox::setPicture(const Picture& picture, Loading loading) {
     picture_ = &picture;
-    loading_ = loading;
+    release();
+    renditionFile_.clear();
+    if (loading == Loading::Now)
+        load();
+    update();
+}
+
+void PictureBox::release() {
     scaled_ = {};
     scaledFor_ = {};
     scaledDpr_ = 0;
-    renditionFile_.clear();
     unscaled_ = false;
-    if (loading == Loading::Now) {
-        load();
-        // The picture of the first frame watches for that frame, to let the
-        // window's other pictures follow.
-        window()->installEventFilter(this);
-    }
-    update();
+    nextRequested_ = false;
 }
 
 QSize PictureBox::deviceSize() const {
@@ -75,15 +76,14 @@ void PictureBox::load() {
     scaledDpr_ = dpr;
 }
 
-void PictureBox::loadOneWaiting(QWidget* window) {
-    const auto boxes = window->findChildren<PictureBox*>();
-    for (PictureBox* box : boxes) {
-        if (box->loading_ == Loading::WhenIdle && !box->isImageReady()) {
-            box->load();
-            QTimer::singleShot(0, window, [window] { loadOneWaiting(window); });
-            return;
-        }
-    }
+void PictureBox::loadNext() {
+    const QByteArray name = objectName().toLatin1();
+    const std::string_view next = pictureAfter({name.constData(), std::size_t(name.size())});
+    if (next.empty())
+        return;
+    const QLatin1String nextName(next.data(), qsizetype(next.size()));
+    if (auto* box = window()->findChild<PictureBox*>(nextName))
+        box->load();
 }
 
 QRect PictureBox::pictureRect() const {
@@ -93,19 +93,21 @@ QRect PictureBox::pictureRect() const {
             shownSize(QSize(picture_->image.width, picture_->image.height), fit_, size())};
 }
 
-bool PictureBox::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Paint && watched->isWidgetType()) {
-        watched->removeEventFilter(this);
-        // The window paints first, its controls next, then the frame is flushed;
-        // a zero timer runs once all of that is done.
-        auto* const w = static_cast<QWidget*>(watched);
-        QTimer::singleShot(0, w, [w] { loadOneWaiting(w); });
-    }
-    return false;
+void PictureBox::hideEvent(QHideEvent* event) {
+    // Hidden by the game, the picture is not shown again: levels only move
+    // forward. A minimised window keeps it.
+    if (!event->spontaneous())
+        release();
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
     load(); // a picture shown before its turn is decoded on the spot
+    if (!nextRequested_) {
+        // The window paints first, its controls next, then the frame is flushed;
+        // a zero timer runs once all of that is done.
+        nextRequested_ = true;
+        QTimer::singleShot(0, this, [this] { loadNext(); });
+    }
     if (scaled_.isNull())
         return;
     QPainter painter(this);

@@ -14,19 +14,21 @@ namespace cinco {
 // for pixel at density 1 and 2, the window's sizes; otherwise scaled once from
 // the rendition renditionDensity() names.
 //
-// The control is bound to a picture and keeps only that one copy. It decodes
-// the rendition itself, alongside the rest of the user interface: at once, for
-// the picture of the first frame; in idle time after that frame, one picture per
-// turn of the event loop, for the others; and in any case when it paints, so a
-// picture that is shown before its turn is decoded on the spot, never drawn
-// empty. A new size or density is made again from the rendition for it.
+// The control is bound to a picture and keeps at most one copy of it, and only
+// while it can be needed: it decodes the rendition itself, on the user-interface
+// thread: at once, for the picture of the first frame; in idle time, once the
+// picture of the level before is on screen, for the others (levels only move
+// forward, so the window holds two pictures at most); and in any case when it
+// paints, so a picture shown before its turn is decoded on the spot, never drawn
+// empty. Hidden by the game, it lets its copy go. A new size or density is made
+// again from the rendition for it.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
     // When the picture in the bound file is decoded.
     enum class Loading {
-        Now,      // at once: the first frame shows it
-        WhenIdle, // in idle time, from the first frame on of a window with a picture bound Now
+        Now,   // at once: the first frame shows it
+        Later, // once the picture before it is on screen, or when it paints
     };
 
     explicit PictureBox(Fit fit, QWidget* parent = nullptr);
@@ -48,23 +50,24 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // The size of pictureRect() in device pixels, at the density of the screen.
     QSize deviceSize() const;
-    // Loads the first picture of `window` that still waits for idle time, and
-    // comes back at the next turn of the event loop for the next one.
-    static void loadOneWaiting(QWidget* window);
+    // Decodes the picture of the level after this one's, unless it is ready.
+    void loadNext();
+    // Lets the decoded picture go.
+    void release();
 
     Fit fit_;
-    Loading loading_ = Loading::Now;
     const Picture* picture_ = nullptr;
     QPixmap scaled_;  // the picture at its size on screen, in device pixels
     QSize scaledFor_; // the device size scaled_ was made for, even if decoding failed
     qreal scaledDpr_ = 0;
     QString renditionFile_;
     bool unscaled_ = false;
+    bool nextRequested_ = false; // loadNext() is on its way since the control was shown
 };
 
 } // namespace cinco
