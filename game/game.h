@@ -26,8 +26,8 @@ void updateLevel(const Counters& state, Controls& window);
 // The picture each level's screen shows, by lvl: the five puzzles', then the
 // game-over one. Levels only move forward, so while one is on screen the next
 // is the only picture worth having ready.
-inline constexpr std::array<std::string_view, 6> kLevelPictures{
-    "img_lv0", "img_lv1", "img_lv2", "img_lv3", "img_lv4", "img_final"};
+inline constexpr std::array<std::string_view, 6> kLevelPictures{"img_lv0", "img_lv1", "img_lv2",
+                                                                "img_lv3", "img_lv4", "img_final"};
 
 // The picture the screen after the one showing `picture` shows; empty after the
 // game-over picture, or for a name that is not a level's picture.

@@ -94,6 +94,14 @@ void StartupTest::identity() {
              QStringLiteral("io.github.cincopistas.CincoPistas"));
     QVERIFY(!QGuiApplication::windowIcon().isNull());
     QCOMPARE(QGuiApplication::windowIcon().availableSizes().value(0), QSize(64, 64));
+    // Carried decoded, it is still the icon file's picture, transparency and all.
+    const QImage file =
+        QImage(QStringLiteral(CINCO_ICON_FILE)).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(QGuiApplication::windowIcon()
+                 .pixmap(QSize(64, 64), 1.0)
+                 .toImage()
+                 .convertToFormat(QImage::Format_ARGB32),
+             file);
 }
 
 QTEST_MAIN(StartupTest)

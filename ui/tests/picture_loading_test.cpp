@@ -129,6 +129,9 @@ void PictureLoadingTest::onlyTheFirstPictureIsDecodedBeforeTheFirstFrame() {
     QCOMPARE(form.findChildren<PictureBox*>().size(), qsizetype(cinco::kPictures.size()));
     QVERIFY(form.img_lv0->isImageReady());
     QCOMPARE(readyCount(form), 1);
+    // And even that one needs no decoder: it comes decoded with the program.
+    QVERIFY(form.img_lv0->isDrawnFromPixels());
+    verifyShowsItsPicture(form.img_lv0);
 }
 
 void PictureLoadingTest::eachPictureIsReadyAheadOfItsLevelAndLetGoAfter() {
@@ -140,7 +143,8 @@ void PictureLoadingTest::eachPictureIsReadyAheadOfItsLevelAndLetGoAfter() {
     // is let go, so the window never holds more than two.
     PictureBox* shown = form.img_lv0;
     for (const char* answer : {"Button1", "Button1", "btnOk", "btnOk", "btnOk"}) {
-        auto* next = find<PictureBox>(form, cinco::pictureAfter(qPrintable(shown->objectName())).data());
+        auto* next =
+            find<PictureBox>(form, cinco::pictureAfter(qPrintable(shown->objectName())).data());
         QTRY_VERIFY_WITH_TIMEOUT(next->isImageReady(), kWaitMs);
         QCOMPARE(readyCount(form), 2);
         find<QAbstractButton>(form, answer)->click();

@@ -4,6 +4,7 @@
 
 #include "fitting.h"
 #include "game.h"
+#include "pixels.h"
 #include "renditions.h"
 
 #include <QHideEvent>
@@ -30,8 +31,8 @@ PictureBox::PictureBox(Fit fit, QWidget* parent) : QWidget(parent), fit_(fit) {
 }
 
 void PictureBox::setPicture(const Picture& picture, Loading loading) {
-    picture_ = &picture;
     release();
+    picture_ = &picture;
     renditionFile_.clear();
     if (loading == Loading::Now)
         load();
@@ -40,9 +41,13 @@ void PictureBox::setPicture(const Picture& picture, Loading loading) {
 
 void PictureBox::release() {
     scaled_ = {};
+    if (fromPixels_) // the program's own copy goes as well
+        forgetPixelsResource(decodedRenditionPath(QString::fromLatin1(picture_->controlName),
+                                                  renditionDensity(scaledDpr_)));
     scaledFor_ = {};
     scaledDpr_ = 0;
     unscaled_ = false;
+    fromPixels_ = false;
     nextRequested_ = false;
 }
 
@@ -61,16 +66,24 @@ void PictureBox::load() {
     // is scaled once, straight to device pixels, so a repaint is a blit.
     const QSize device = deviceSize();
     const qreal dpr = devicePixelRatioF();
-    renditionFile_ =
-        renditionPath(QString::fromLatin1(picture_->controlName), renditionDensity(dpr));
+    const QString name = QString::fromLatin1(picture_->controlName);
+    const int density = renditionDensity(dpr);
+    renditionFile_ = renditionPath(name, density);
     scaled_ = {};
     unscaled_ = false;
-    if (QImage image = QImageReader(renditionFile_).read(); !image.isNull() && !device.isEmpty()) {
+    // The first frame's picture comes decoded with the program; the others are
+    // decoded from their PNGs.
+    QImage image = pixelsResource(decodedRenditionPath(name, density));
+    fromPixels_ = !image.isNull();
+    if (!fromPixels_)
+        image = QImageReader(renditionFile_).read();
+    if (!image.isNull() && !device.isEmpty()) {
         unscaled_ = image.size() == device;
         if (!unscaled_)
             image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        scaled_ = QPixmap::fromImage(std::move(image));
-        scaled_.setDevicePixelRatio(dpr);
+        // Kept at a ratio of 1 and drawn into the picture's place: giving it the
+        // screen's ratio would copy a picture that comes with the program.
+        scaled_ = std::move(image);
     }
     scaledFor_ = device;
     scaledDpr_ = dpr;
@@ -111,7 +124,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
     if (scaled_.isNull())
         return;
     QPainter painter(this);
-    painter.drawPixmap(pictureRect().topLeft(), scaled_);
+    painter.drawImage(QRectF(pictureRect()), scaled_);
 }
 
 } // namespace cinco

@@ -4,7 +4,7 @@
 
 #include "pictures.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 namespace cinco {
@@ -47,6 +47,8 @@ public:
     // drawn as it is, without scaling.
     QString renditionFile() const { return renditionFile_; }
     bool isDrawnUnscaled() const { return unscaled_; }
+    // Whether the rendition came decoded with the program (pixels.h), not from its PNG.
+    bool isDrawnFromPixels() const { return fromPixels_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -62,11 +64,12 @@ private:
 
     Fit fit_;
     const Picture* picture_ = nullptr;
-    QPixmap scaled_;  // the picture at its size on screen, in device pixels
+    QImage scaled_;   // the picture at its size on screen, in device pixels, at a ratio of 1
     QSize scaledFor_; // the device size scaled_ was made for, even if decoding failed
     qreal scaledDpr_ = 0;
     QString renditionFile_;
     bool unscaled_ = false;
+    bool fromPixels_ = false;
     bool nextRequested_ = false; // loadNext() is on its way since the control was shown
 };
 
