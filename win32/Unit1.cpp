@@ -259,10 +259,18 @@ void TForm1::click(HWND w) {
 bool TForm1::idle() {
     if (!painted_)
         return false;
-    for (const form::Control& c : form::kControls)
-        if (c.kind == form::Kind::Picture && win32::preparePicture(control(c.name)))
+    // Levels only move forward: the picture on screen and the next level's are
+    // all the window will need.
+    std::string_view shown;
+    for (std::string_view name : cinco::kLevelPictures)
+        if (IsWindowVisible(control(name)))
+            shown = name;
+    const std::string_view next = cinco::pictureAfter(shown);
+    for (std::string_view name : cinco::kLevelPictures)
+        if (name != shown && name != next && win32::releasePicture(control(name)))
             return true;
-    return false;
+    return !shown.empty() && (win32::preparePicture(control(shown)) ||
+                              (!next.empty() && win32::preparePicture(control(next))));
 }
 
 LRESULT TForm1::customDraw(const NMCUSTOMDRAW& draw) {

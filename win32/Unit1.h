@@ -41,8 +41,10 @@ public:
     // Enter on the focused button. True when the message was taken; the message
     // loop calls it for every message before dispatching it.
     bool preTranslate(MSG& msg);
-    // One piece of the work left after the first paint: the next picture decoded and
-    // scaled. False when nothing is left.
+    // One piece of the work left after the first paint: a picture the game has
+    // hidden let go, or the next level's picture decoded and scaled, so that the
+    // window holds two at most and an answer never waits for one. False when
+    // nothing is left.
     bool idle();
     int dpi() const { return dpi_; }
 

@@ -72,8 +72,9 @@ HBITMAP PictureStore::render(std::string_view control, int width, int height) {
     auto* bytes = reinterpret_cast<BYTE*>(const_cast<std::byte*>(file.data()));
     if (FAILED(factory_->CreateStream(&stream)) ||
         FAILED(stream->InitializeFromMemory(bytes, DWORD(file.size()))) ||
-        FAILED(factory_->CreateDecoderFromStream(stream.Get(), nullptr,
-                                                 WICDecodeMetadataCacheOnDemand, &decoder)) ||
+        // Every rendition is a PNG: no need to try each decoder the system has on it.
+        FAILED(factory_->CreateDecoder(GUID_ContainerFormatPng, nullptr, &decoder)) ||
+        FAILED(decoder->Initialize(stream.Get(), WICDecodeMetadataCacheOnDemand)) ||
         FAILED(decoder->GetFrame(0, &frame)) ||
         FAILED(WICConvertBitmapSource(GUID_WICPixelFormat32bppPBGRA, frame.Get(), &source)))
         return nullptr;

@@ -190,4 +190,22 @@ bool preparePicture(HWND picture) {
     return true;
 }
 
+bool releasePicture(HWND picture) {
+    PictureData* data = dataOf<PictureData>(picture);
+    if (!data || !data->bitmap)
+        return false;
+    DeleteObject(data->bitmap);
+    data->bitmap = nullptr;
+    data->bitmapSize = {};
+    return true;
+}
+
+bool isPictureReady(HWND picture) {
+    PictureData* data = dataOf<PictureData>(picture);
+    if (!data || !data->bitmap)
+        return false;
+    const SIZE size = shownSize(picture, *data);
+    return size.cx == data->bitmapSize.cx && size.cy == data->bitmapSize.cy;
+}
+
 } // namespace cinco::win32

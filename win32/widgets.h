@@ -42,5 +42,9 @@ HWND createPicture(HWND parent, PictureData& data, DWORD style, int id, const wc
 // Makes the picture's bitmap for its present size unless it has it: decoding on
 // the spot if need be. True when it made one.
 bool preparePicture(HWND picture);
+// Lets the picture's bitmap go, if it has one. True when it had.
+bool releasePicture(HWND picture);
+// Whether the picture has its bitmap for its present size.
+bool isPictureReady(HWND picture);
 
 } // namespace cinco::win32

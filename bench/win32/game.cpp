@@ -1,5 +1,5 @@
 // game.cpp: the game's own start-up up to its first paint of the level-0 screen, for bench/windows;
-// then settled (every picture decoded, a whole game played) for its peak memory.
+// then settled (the next level's picture decoded, a whole game played) for its peak memory.
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "Unit1.h"
 #include "probe.h"

@@ -4,6 +4,7 @@
 #include "driver.h"
 #include "form.h"
 #include "play.h"
+#include "widgets.h"
 
 #include <string>
 
@@ -121,6 +122,30 @@ TEST_CASE("layout: every control where form.h puts it, the rounded region, centr
     const int dx = (win.left - work.left) - (work.right - win.right);
     const int dy = (win.top - work.top) - (work.bottom - win.bottom);
     CHECK(dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1, "window " << win << " in work area " << work);
+}
+
+TEST_CASE("pictures: each level's picture is ready before its answer, and the window holds two "
+          "at most") {
+    Driver d;
+    const auto readyCount = [&d] {
+        int n = 0;
+        for (std::string_view name : cinco::kLevelPictures)
+            n += cinco::win32::isPictureReady(d.control(name));
+        return n;
+    };
+    std::string_view shown = cinco::kLevelPictures[0];
+    for (int lvl = 0; lvl < 5; ++lvl) {
+        const std::string_view next = cinco::pictureAfter(shown);
+        CHECK(cinco::win32::isPictureReady(d.control(shown)), "level " << lvl << ": " << shown);
+        CHECK(cinco::win32::isPictureReady(d.control(next)),
+              "level " << lvl << ": " << next << " not made ahead");
+        CHECK(readyCount() == 2, "level " << lvl << ": " << readyCount() << " pictures held");
+        answerOnWindow(d, lvl, lvl % 2 == 0);
+        CHECK(IsWindowVisible(d.control(next)), "level " << lvl + 1 << ": " << next << " hidden");
+        shown = next;
+    }
+    CHECK(cinco::win32::isPictureReady(d.control(shown)), "game over: " << shown);
+    CHECK(readyCount() == 1, "game over: " << readyCount() << " pictures held");
 }
 
 TEST_CASE("paths: all 32 right/wrong answers: the window shows what the fake records after every "
