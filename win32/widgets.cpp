@@ -148,6 +148,11 @@ HINSTANCE instanceOf(HWND window) {
     return reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
 }
 
+// Whether the picture's bitmap is made for `size`.
+bool hasBitmapFor(const PictureData& data, SIZE size) {
+    return data.bitmap && size.cx == data.bitmapSize.cx && size.cy == data.bitmapSize.cy;
+}
+
 } // namespace
 
 void registerWidgetClasses(HINSTANCE instance) {
@@ -178,7 +183,7 @@ bool preparePicture(HWND picture) {
     if (!data || !data->store)
         return false;
     const SIZE size = shownSize(picture, *data);
-    if (data->bitmap && size.cx == data->bitmapSize.cx && size.cy == data->bitmapSize.cy)
+    if (hasBitmapFor(*data, size))
         return false;
     HBITMAP bitmap = data->store->render(data->control, size.cx, size.cy);
     if (!bitmap)
@@ -202,10 +207,7 @@ bool releasePicture(HWND picture) {
 
 bool isPictureReady(HWND picture) {
     PictureData* data = dataOf<PictureData>(picture);
-    if (!data || !data->bitmap)
-        return false;
-    const SIZE size = shownSize(picture, *data);
-    return size.cx == data->bitmapSize.cx && size.cy == data->bitmapSize.cy;
+    return data && hasBitmapFor(*data, shownSize(picture, *data));
 }
 
 } // namespace cinco::win32
