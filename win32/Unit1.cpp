@@ -58,7 +58,7 @@ RECT workArea() {
 
 } // namespace
 
-TForm1::TForm1(HINSTANCE instance) : instance_(instance), faces_(instance), pictures_(instance) {
+TForm1::TForm1(HINSTANCE instance) : instance_(instance), faces_(instance) {
     INITCOMMONCONTROLSEX common{sizeof common, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&common);
     win32::registerWidgetClasses(instance);
@@ -259,6 +259,9 @@ void TForm1::click(HWND w) {
 bool TForm1::idle() {
     if (!painted_)
         return false;
+    // What assistive tools read of the pictures besides their names.
+    if (annotations_.apply())
+        return true;
     // Levels only move forward: the picture on screen and the next level's are
     // all the window will need.
     std::string_view shown;

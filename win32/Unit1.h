@@ -3,6 +3,7 @@
 #pragma once
 
 #include "accessibility.h"
+#include "com.h"
 #include "faces.h"
 #include "form.h"
 #include "game.h"
@@ -47,6 +48,9 @@ public:
     // nothing is left.
     bool idle();
     int dpi() const { return dpi_; }
+    // Whether the window has started COM yet: not before its first paint, at 96 and
+    // 192 dots per inch, where the first picture is carried unpacked.
+    bool comStarted() const { return com_.started(); }
 
     // Event handlers.
     void FormCreate();
@@ -78,8 +82,9 @@ private:
     HBRUSH face_ = nullptr;
     HICON icons_[2] = {};
     cinco::win32::Faces faces_;
-    cinco::win32::PictureStore pictures_;
-    cinco::win32::PictureAnnotations annotations_;    // after pictures_, which starts COM
+    cinco::win32::Com com_; // before what it makes, so that it outlives them
+    cinco::win32::PictureStore pictures_{instance_, com_};
+    cinco::win32::PictureAnnotations annotations_{com_};
     std::map<HWND, cinco::win32::TextLayout> labels_; // each label's lines, from fit()
     cinco::win32::PanelData panel_;
     std::array<cinco::win32::PictureData, 6> pictureData_;

@@ -12,24 +12,31 @@ const MSAAPROPID kProperties[] = {PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION, PROPI
 
 } // namespace
 
-PictureAnnotations::PictureAnnotations() {
-    CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                     reinterpret_cast<void**>(services_.GetAddressOf()));
+void PictureAnnotations::describe(HWND picture, std::wstring name, std::wstring description) {
+    pending_.push_back({picture, std::move(name), std::move(description)});
 }
 
-void PictureAnnotations::describe(HWND picture, const std::wstring& name,
-                                  const std::wstring& description) {
+bool PictureAnnotations::apply() {
+    if (pending_.empty())
+        return false;
     if (!services_)
-        return;
-    services_->SetHwndPropStr(picture, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME,
-                              name.c_str());
-    services_->SetHwndPropStr(picture, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_DESCRIPTION,
-                              description.c_str());
-    VARIANT role{};
-    role.vt = VT_I4;
-    role.lVal = ROLE_SYSTEM_GRAPHIC;
-    services_->SetHwndProp(picture, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_ROLE, role);
-    annotated_.push_back(picture);
+        com_.create(CLSID_AccPropServices, IID_IAccPropServices,
+                    reinterpret_cast<void**>(services_.GetAddressOf()));
+    for (const Annotation& a : pending_) {
+        if (!services_ || !IsWindow(a.picture))
+            continue;
+        services_->SetHwndPropStr(a.picture, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME,
+                                  a.name.c_str());
+        services_->SetHwndPropStr(a.picture, DWORD(OBJID_CLIENT), CHILDID_SELF,
+                                  PROPID_ACC_DESCRIPTION, a.description.c_str());
+        VARIANT role{};
+        role.vt = VT_I4;
+        role.lVal = ROLE_SYSTEM_GRAPHIC;
+        services_->SetHwndProp(a.picture, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_ROLE, role);
+        annotated_.push_back(a.picture);
+    }
+    pending_.clear();
+    return true;
 }
 
 void PictureAnnotations::clear() {
@@ -38,6 +45,7 @@ void PictureAnnotations::clear() {
             services_->ClearHwndProps(picture, DWORD(OBJID_CLIENT), CHILDID_SELF, kProperties,
                                       int(std::size(kProperties)));
     annotated_.clear();
+    pending_.clear();
 }
 
 } // namespace cinco::win32

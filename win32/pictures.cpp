@@ -1,7 +1,8 @@
-// pictures.cpp: decodes the pictures' renditions with WIC, scaled with its Fant filter where none
-// fits. SPDX-License-Identifier: GPL-2.0-or-later
+// pictures.cpp: the pictures' renditions, unpacked from their runs or decoded with WIC, and scaled
+// with its Fant filter where none fits. SPDX-License-Identifier: GPL-2.0-or-later
 #include "pictures.h"
 
+#include "pixel_runs.h"
 #include "renditions.h"
 #include "text.h"
 
@@ -24,10 +25,7 @@ PicSize headerSize(std::span<const std::byte> png) {
     return {be32(16), be32(20)};
 }
 
-} // namespace
-
-std::span<const std::byte> pictureFile(HINSTANCE instance, std::string_view control, int density) {
-    const std::wstring name = widen(control) + L"_" + std::to_wstring(density) + L"x";
+std::span<const std::byte> resource(HINSTANCE instance, const std::wstring& name) {
     HRSRC found = FindResourceW(instance, name.c_str(), MAKEINTRESOURCEW(10)); // RT_RCDATA
     HGLOBAL data = found ? LoadResource(instance, found) : nullptr;
     if (!data)
@@ -35,29 +33,62 @@ std::span<const std::byte> pictureFile(HINSTANCE instance, std::string_view cont
     return {static_cast<const std::byte*>(LockResource(data)), SizeofResource(instance, found)};
 }
 
-PictureStore::PictureStore(HINSTANCE instance) : instance_(instance) {
-    comStarted_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-    CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                     IID_PPV_ARGS(&factory_));
+std::wstring renditionName(std::string_view control, int density) {
+    return widen(control) + L"_" + std::to_wstring(density) + L"x";
 }
 
-PictureStore::~PictureStore() {
-    factory_.Reset();
-    if (comStarted_)
-        CoUninitialize();
+// A top-down 32-bit bitmap of width x height, and where its pixels lie.
+HBITMAP newBitmap(int width, int height, void** bits) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height; // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, bits, nullptr, 0);
 }
+
+// The picture unpacked from runs of exactly its size; null where there are none, or
+// they do not unpack.
+HBITMAP unpacked(std::span<const std::byte> runs, int width, int height) {
+    if (pixelRunsSize(runs) != PicSize{width, height})
+        return nullptr;
+    void* bits = nullptr;
+    HBITMAP bitmap = newBitmap(width, height, &bits);
+    if (bitmap && !unpackPixelRuns(runs, std::span(static_cast<std::byte*>(bits),
+                                                   std::size_t(width) * std::size_t(height) * 4))) {
+        DeleteObject(bitmap);
+        return nullptr;
+    }
+    return bitmap;
+}
+
+} // namespace
+
+std::span<const std::byte> pictureFile(HINSTANCE instance, std::string_view control, int density) {
+    return resource(instance, renditionName(control, density));
+}
+
+std::span<const std::byte> pictureRuns(HINSTANCE instance, std::string_view control, int density) {
+    return resource(instance, renditionName(control, density) + L"_runs");
+}
+
+PictureStore::PictureStore(HINSTANCE instance, Com& com) : instance_(instance), com_(com) {}
 
 PicSize PictureStore::size(std::string_view control) const {
     return headerSize(pictureFile(instance_, control, kRenditionDensities.front()));
 }
 
 HBITMAP PictureStore::render(std::string_view control, int width, int height) {
-    if (width <= 0 || height <= 0 || !factory_)
+    if (width <= 0 || height <= 0)
         return nullptr;
     // The least dense rendition that covers the size, or else the densest.
     std::span<const std::byte> file;
     PicSize own;
-    for (int density : kRenditionDensities) {
+    int density = 0;
+    for (int d : kRenditionDensities) {
+        density = d;
         file = pictureFile(instance_, control, density);
         own = headerSize(file);
         if (own.width >= width && own.height >= height)
@@ -65,9 +96,15 @@ HBITMAP PictureStore::render(std::string_view control, int width, int height) {
     }
     if (file.empty())
         return nullptr;
+    if (own == PicSize{width, height})
+        if (HBITMAP bitmap = unpacked(pictureRuns(instance_, control, density), width, height))
+            return bitmap;
+    if (!factory_ && !com_.create(CLSID_WICImagingFactory, factory_.GetAddressOf()))
+        return nullptr;
     ComPtr<IWICStream> stream;
     ComPtr<IWICBitmapDecoder> decoder;
     ComPtr<IWICBitmapFrameDecode> frame;
+    ComPtr<IWICFormatConverter> converter;
     ComPtr<IWICBitmapSource> source;
     auto* bytes = reinterpret_cast<BYTE*>(const_cast<std::byte*>(file.data()));
     if (FAILED(factory_->CreateStream(&stream)) ||
@@ -76,8 +113,12 @@ HBITMAP PictureStore::render(std::string_view control, int width, int height) {
         FAILED(factory_->CreateDecoder(GUID_ContainerFormatPng, nullptr, &decoder)) ||
         FAILED(decoder->Initialize(stream.Get(), WICDecodeMetadataCacheOnDemand)) ||
         FAILED(decoder->GetFrame(0, &frame)) ||
-        FAILED(WICConvertBitmapSource(GUID_WICPixelFormat32bppPBGRA, frame.Get(), &source)))
+        FAILED(factory_->CreateFormatConverter(&converter)) ||
+        FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppPBGRA,
+                                     WICBitmapDitherTypeNone, nullptr, 0,
+                                     WICBitmapPaletteTypeCustom)))
         return nullptr;
+    source = converter;
     if (own.width != width || own.height != height) {
         ComPtr<IWICBitmapScaler> scaler;
         if (FAILED(factory_->CreateBitmapScaler(&scaler)) ||
@@ -86,15 +127,8 @@ HBITMAP PictureStore::render(std::string_view control, int width, int height) {
             return nullptr;
         source = scaler;
     }
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height; // top-down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP bitmap = newBitmap(width, height, &bits);
     if (!bitmap)
         return nullptr;
     const UINT stride = UINT(width) * 4;

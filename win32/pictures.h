@@ -1,7 +1,8 @@
-// pictures.h: the six puzzle pictures, decoded from the program's resources with WIC.
+// pictures.h: the six puzzle pictures, from the program's resources: unpacked, or decoded with WIC.
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "com.h"
 #include "fitting.h"
 
 #include <windows.h>
@@ -19,15 +20,18 @@ namespace cinco::win32 {
 // the program carries it; empty for a name without one. The one place that says
 // where pictures come from.
 std::span<const std::byte> pictureFile(HINSTANCE instance, std::string_view control, int density);
+// The same rendition's pixels packed by runs (pixel_runs.h), which the program
+// carries for the picture its first paint shows; empty for the others.
+std::span<const std::byte> pictureRuns(HINSTANCE instance, std::string_view control, int density);
 
 // Pictures rendered at the size they are drawn: from the rendition that is at
 // least that size, as it is where it matches (density 1 and 2), otherwise scaled
-// with good filtering. Nothing is kept but the bitmap handed out. Everything on
-// the thread that made it.
+// with good filtering. A rendition carried packed by runs is unpacked where it
+// matches; WIC, and COM with it, starts the first time a picture needs decoding.
+// Nothing is kept but the bitmap handed out. Everything on the thread that made it.
 class PictureStore {
 public:
-    explicit PictureStore(HINSTANCE instance);
-    ~PictureStore();
+    PictureStore(HINSTANCE instance, Com& com);
     PictureStore(const PictureStore&) = delete;
     PictureStore& operator=(const PictureStore&) = delete;
 
@@ -39,7 +43,7 @@ public:
 
 private:
     HINSTANCE instance_;
-    bool comStarted_ = false;
+    Com& com_;
     Microsoft::WRL::ComPtr<IWICImagingFactory> factory_;
 };
 

@@ -3,7 +3,9 @@
 #include "check.h"
 #include "driver.h"
 #include "form.h"
+#include "image.h"
 #include "play.h"
+#include "renditions.h"
 #include "widgets.h"
 
 #include <string>
@@ -122,6 +124,99 @@ TEST_CASE("layout: every control where form.h puts it, the rounded region, centr
     const int dx = (win.left - work.left) - (work.right - win.right);
     const int dy = (win.top - work.top) - (work.bottom - win.bottom);
     CHECK(dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1, "window " << win << " in work area " << work);
+}
+
+namespace {
+
+// The pixels of the bitmap a picture window draws, as 0xRRGGBB; empty without one.
+Image heldPicture(HWND picture) {
+    const auto* data = reinterpret_cast<const cinco::win32::PictureData*>(
+        GetWindowLongPtrW(picture, GWLP_USERDATA));
+    Image image;
+    if (!data || !data->bitmap)
+        return image;
+    image.width = data->bitmapSize.cx;
+    image.height = data->bitmapSize.cy;
+    image.pixels.resize(std::size_t(image.width) * std::size_t(image.height));
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = image.width;
+    info.bmiHeader.biHeight = -image.height; // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    HDC screen = GetDC(nullptr);
+    GetDIBits(screen, data->bitmap, 0, UINT(image.height), image.pixels.data(), &info,
+              DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    for (std::uint32_t& p : image.pixels)
+        p &= 0xffffffu;
+    return image;
+}
+
+// How many pixels of `a` differ from `b`'s; every one where the sizes differ.
+std::size_t pixelsApart(const Image& a, const Image& b) {
+    if (a.width != b.width || a.height != b.height)
+        return std::max(a.pixels.size(), b.pixels.size()) + 1;
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i)
+        n += a.pixels[i] != b.pixels[i];
+    return n;
+}
+
+} // namespace
+
+TEST_CASE("first paint: the first picture is drawn pixel for pixel at 96 and 192 dpi without "
+          "starting COM; its decoder and the picture descriptions come after") {
+    // As main starts the game, with no idle turn before the first paint.
+    TForm1 form(GetModuleHandleW(nullptr));
+    form.show(SW_SHOWNORMAL);
+    const auto drain = [&form] {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            if (!form.preTranslate(msg)) {
+                TranslateMessage(&msg);
+                DispatchMessageW(&msg);
+            }
+    };
+    drain();
+    HWND picture = form.control("img_lv0");
+    const std::string dir = CINCO_PICTURES_DIR;
+    struct Step {
+        int dpi;
+        bool comByThen; // the picture scaled from a rendition needs WIC
+    };
+    for (const Step step : {Step{96, false}, Step{192, false}, Step{144, true}}) {
+        if (step.dpi != form.dpi()) {
+            const int w = MulDiv(form::kWidth, step.dpi, 96),
+                      h = MulDiv(form::kHeight, step.dpi, 96);
+            RECT suggested{0, 0, w, h};
+            SendMessageW(form.handle(), WM_DPICHANGED, MAKEWPARAM(step.dpi, step.dpi),
+                         reinterpret_cast<LPARAM>(&suggested));
+            drain();
+        }
+        CHECK(cinco::win32::isPictureReady(picture), step.dpi << " dpi: img_lv0 not drawn");
+        CHECK(form.comStarted() == step.comByThen,
+              step.dpi << " dpi: COM " << (form.comStarted() ? "started" : "not started"));
+        if (step.dpi % 96 != 0)
+            continue;
+        const int density = step.dpi / 96;
+        const Image want =
+            readPng(windowsPath(dir + "/" + cinco::renditionFileName("img_lv0", density)));
+        REQUIRE(want.width > 0, "cannot read img_lv0's rendition " << density);
+        CHECK(pixelsApart(heldPicture(picture), want) == 0,
+              step.dpi << " dpi: " << pixelsApart(heldPicture(picture), want)
+                       << " pixels differ from the rendition");
+        if (density == 1) // and so it reaches the screen
+            CHECK(pixelsApart(capture(picture), want) == 0,
+                  "on screen, " << pixelsApart(capture(picture), want)
+                                << " pixels differ from the rendition");
+    }
+    while (form.idle())
+        drain();
+    CHECK(form.comStarted(), "idle work done, and COM never started");
+    CHECK(cinco::win32::isPictureReady(form.control(cinco::pictureAfter("img_lv0"))),
+          "the next picture not made");
 }
 
 TEST_CASE("pictures: each level's picture is ready before its answer, and the window holds two "

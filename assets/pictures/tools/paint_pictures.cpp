@@ -5,6 +5,7 @@
 #include "paint.h"
 #include "painters.h"
 #include "pictures.h"
+#include "pixel_runs.h"
 #include "renditions.h"
 
 #include <QCommandLineParser>
@@ -80,6 +81,24 @@ void savePicture(const QImage& picture, const QString& path) {
     QFile file(path);
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size())
+        fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    std::printf("wrote %s\n", qPrintable(QDir::cleanPath(path)));
+}
+
+// The pixels of a rendition as a PNG of it decodes, packed by runs beside it
+// ("img_lv0@1x.runs"), for a program with no image decoder to start before its first
+// frame.
+void savePixelRuns(const QImage& picture, const QString& pngPath) {
+    const QImage image = picture.convertToFormat(QImage::Format_RGB888)
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const auto* bits = reinterpret_cast<const std::byte*>(image.constBits());
+    const std::vector<std::byte> runs = packPixelRuns(
+        {image.width(), image.height()}, std::span(bits, std::size_t(image.sizeInBytes())));
+    const QString path = pngPath.chopped(4) + QStringLiteral(".runs");
+    QFile file(path);
+    if (runs.empty() || !file.open(QIODevice::WriteOnly) ||
+        file.write(reinterpret_cast<const char*>(runs.data()), qint64(runs.size())) !=
+            qint64(runs.size()))
         fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
     std::printf("wrote %s\n", qPrintable(QDir::cleanPath(path)));
 }
@@ -165,8 +184,12 @@ int main(int argc, char* argv[]) {
             const QImage image = paintPicture(name, size, art);
             if (image.size() != size)
                 fail(QStringLiteral("%1 came out at the wrong size").arg(name));
-            savePicture(image, out.filePath(QString::fromStdString(
-                                   renditionFileName(pic.controlName, density))));
+            const QString file =
+                out.filePath(QString::fromStdString(renditionFileName(pic.controlName, density)));
+            savePicture(image, file);
+            // The first level's picture is the one on screen before anything is decoded.
+            if (name == QLatin1StringView("img_lv0"))
+                savePixelRuns(image, file);
             renditions[density].insert(name, image);
         }
     }
