@@ -1,5 +1,6 @@
 // game.cpp: the game's own start-up up to its first paint of the level-0 screen, for bench/windows;
-// then settled (the next level's picture decoded, a whole game played) for its peak memory.
+// then settled (the next level's picture decoded, a whole game played with the idle work between
+// answers, as the program's loop does it) for its peak memory.
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "Unit1.h"
 #include "probe.h"
@@ -12,13 +13,18 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     cinco::bench::drain(preTranslate);
     cinco::bench::reportFirstPaint();
 
-    while (form.idle())
+    // As the program's own loop: the idle work between messages, until none is left.
+    const auto settle = [&] {
         cinco::bench::drain(preTranslate);
+        while (form.idle())
+            cinco::bench::drain(preTranslate);
+    };
+    settle();
     cinco::bench::report("pictures_ready_ns", cinco::bench::unixNs());
     for (const char* name : {"Button3", "Button2", "CheckBox2", "CheckBox5", "btnOk", "CheckBox5",
                              "btnOk", "CheckBox1", "btnOk"}) {
         SendMessageW(form.control(name), BM_CLICK, 0, 0);
-        cinco::bench::drain(preTranslate);
+        settle();
     }
     cinco::bench::reportMemory();
     return form.counters().score == 191 ? 0 : 1;
