@@ -1,7 +1,6 @@
 // Pixel runs: packing and unpacking. SPDX-License-Identifier: GPL-2.0-or-later
 #include "pixel_runs.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -106,7 +105,6 @@ std::vector<std::byte> packPixelRuns(PicSize size, std::span<const std::byte> pi
         std::size_t end = i + run;
         while (end < total && end - i < kMostPerRecord && runAt(end) < 3)
             end += 1;
-        end = std::min(end, i + kMostPerRecord);
         appendLe(out, std::uint32_t(end - i - 1), 2);
         out.insert(out.end(), at(i), at(end));
         i = end;
