@@ -13,7 +13,7 @@ TEST_PACKAGES=(libgtest-dev xvfb xauth x11-utils imagemagick desktop-file-utils 
 # The browser edition: its build (web/serve) and its tests in Chromium (web/test).
 # git: the source archive the site carries is made from the checkout.
 WEB_BUILD_PACKAGES=(emscripten nodejs woff2 fonttools git)
-WEB_PACKAGES=("${WEB_BUILD_PACKAGES[@]}" chromium)
+WEB_PACKAGES=("${WEB_BUILD_PACKAGES[@]}" chromium firefox-esr webkit2gtk-driver xvfb)
 # The Windows edition: its cross build with mingw-w64, the zip and the MSI
 # (./play --windows), and its tests under Wine on a virtual X server (win32/test).
 WINDOWS_BUILD_PACKAGES=(cmake make g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 msitools wixl zip

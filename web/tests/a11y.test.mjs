@@ -61,6 +61,7 @@ export const tests = {
   },
 
   async 'a screen reader hears each picture, each new question and the score after an answer'(t) {
+    t.needs(['chromium'], 'the accessibility tree is read through Chromium\'s DevTools protocol');
     const page = await t.open();
     const cdp = await page.context().newCDPSession(page);
     await everyScreen(page, async (game, level) => {

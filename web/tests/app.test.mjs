@@ -16,6 +16,7 @@ const kArchive = 'cinco-pistas-1.0.0-source.tar.gz';
 
 // The width, height and colour type of a PNG.
 function pngHeader(png) {
+    t.needs(['chromium'], 'the service worker is tested through playwright\'s contexts, Chromium\'s only so far');
   assert.equal(png.toString('latin1', 1, 4), 'PNG');
   return {width: png.readUInt32BE(16), height: png.readUInt32BE(20), colourType: png[25]};
 }
@@ -59,6 +60,7 @@ async function playWinningGame(page) {
 
 export const tests = {
   async 'installable: the manifest, its icons at the sizes they claim, no installability error'(t) {
+    t.needs(['chromium'], 'installing an app is Chromium\'s alone (its DevTools protocol reports installability)');
     // Chromium installs nothing from a private window: a profile of its own.
     const profile = await fs.mkdtemp(path.join(os.tmpdir(), 'cinco-profile-'));
     const context = await chromium.launchPersistentContext(profile, {executablePath: kChromium,
@@ -160,6 +162,7 @@ export const tests = {
   },
 
   async 'a new build takes over at the next start, and a game begun before ends on its own'(t) {
+    t.needs(['chromium'], 'the service worker is tested through playwright\'s contexts, Chromium\'s only so far');
     // A copy of the site, served apart, that the test builds anew halfway.
     const dir = await fs.mkdtemp(path.join(os.tmpdir(), 'cinco-site-'));
     await fs.cp(t.siteDir, dir, {recursive: true});
@@ -236,14 +239,14 @@ export const tests = {
   async 'the credits link the source archive, which unpacks to the tree the site was built from'(t) {
     const page = await t.open();
     await page.goto(new URL('credits.html', t.site).href);
-    const link = page.getByRole('link', {name: kArchive});
-    assert.equal(await link.getAttribute('href'), kArchive);
-    const response = await page.request.get(await link.evaluate((a) => a.href));
-    assert.equal(response.status(), 200);
-    assert.equal(response.headers()['content-type'], 'application/gzip');
+    const link = page.locator(`a[href="${kArchive}"]`);
+    assert.equal(await link.innerText(), kArchive);
+    const response = await fetch(new URL(kArchive, t.site).href);
+    assert.equal(response.status, 200);
+    assert.equal(response.headers.get('content-type'), 'application/gzip');
     const dir = await fs.mkdtemp(path.join(os.tmpdir(), 'cinco-source-'));
     try {
-      await fs.writeFile(path.join(dir, kArchive), await response.body());
+      await fs.writeFile(path.join(dir, kArchive), Buffer.from(await response.arrayBuffer()));
       execFileSync('tar', ['-xzf', kArchive], {cwd: dir});
       const top = path.join(dir, 'cinco-pistas-1.0.0');
       for (const file of ['README.md', 'game/form.h', 'game/game.cpp', 'web/generator/app.cpp', 'LICENSE'])

@@ -1,39 +1,24 @@
-// harness.mjs: Debian's Chromium driven by playwright-core, the game page in it, and what it shows.
+// harness.mjs: the game page in a browser engine (engines.mjs), and what it shows.
 // SPDX-License-Identifier: GPL-2.0-or-later
-import {chromium} from 'playwright-core';
 import {windowRect} from './design.mjs';
 
-export const kChromium = process.env.CINCO_CHROMIUM || '/usr/bin/chromium';
+export {kChromium} from './engines.mjs';
 
-// Headless, as root, with the network closed: nothing but the page may talk.
-const kArgs = ['--no-sandbox', '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-  '--disable-background-networking', '--disable-component-update', '--disable-sync',
-  '--disable-default-apps', '--disable-extensions', '--mute-audio', '--hide-scrollbars',
-  '--font-render-hinting=none'];
-
-// Chromium, in a fresh profile that playwright makes for each launch and removes.
-export function launch() {
-  return chromium.launch({executablePath: kChromium, args: kArgs, headless: true});
-}
-
-// Opens the game in a new page and waits for the front end to take input. Every
-// console message of level warning or error, failed request, HTTP error and
-// request that leaves the site is recorded in `problems`.
-// `prepare(page)` runs before the page is loaded (to hold back a file, say);
-// `waitUntil` is goto's.
-export async function openPage(browser, site, {viewport = {width: 1024, height: 768},
-  hasTouch = false, isMobile = false, deviceScaleFactor = 1, colorScheme = 'light', url = site,
-  problems = [], wait = true, prepare = null, waitUntil = 'load', serviceWorkers = 'block'} = {}) {
-  const context = await browser.newContext({viewport, hasTouch, isMobile, deviceScaleFactor,
-    colorScheme, locale: 'pt-BR', serviceWorkers});
-  const page = await context.newPage();
+// Opens the game in a new page of `engine` and waits for the front end to take
+// input. Every console message of level warning or error, failed request, HTTP
+// error and request that leaves the site is recorded in `problems`, as far as the
+// engine tells (WebKit's classic WebDriver tells nothing).
+// `prepare(page)` runs before the page is loaded; `waitUntil` is goto's.
+export async function openPage(engine, site, {url = site, problems = [], wait = true, prepare = null,
+  waitUntil = 'load', ...options} = {}) {
+  const page = await engine.newPage(options);
   watch(page, site, problems);
   if (prepare)
     await prepare(page);
   await page.goto(url, {waitUntil});
   if (wait)
     await ready(page);
-  return {page, context, problems};
+  return {page, context: page.context(), problems};
 }
 
 export function watch(page, site, problems) {
@@ -59,6 +44,7 @@ export function watch(page, site, problems) {
 
 export async function ready(page) {
   await page.waitForSelector('#Form1[data-ready]', {state: 'attached', timeout: 10000});
+  await page.refreshUrl?.();
 }
 
 // Where the window lies in the page, and its scale.

@@ -7,10 +7,22 @@ import {Game} from './play.mjs';
 
 const focusOf = async (page) => (await readScreen(page)).focus;
 
-// Tabs until `name` has the focus, then presses `key` on it, in the page and the rules.
+// Tab, or Shift+Tab when `back`.
+async function tab(page, back = false) {
+  if (!back)
+    return page.keyboard.press('Tab');
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+}
+
+// Tabs until `name` has the focus (back with Shift+Tab when it lies behind, as a
+// player would: the Tab that leaves the page goes to the browser's own bar, and in
+// headless Firefox the page does not get the keys back), then presses `key` on it,
+// in the page and the rules.
 async function press(game, name, key = 'Space') {
-  for (let i = 0; i < kTabOrder.length + 2 && await focusOf(game.page) !== name; ++i)
-    await game.page.keyboard.press('Tab');
+  for (let i = 0, focus; i < kTabOrder.length + 2 && (focus = await focusOf(game.page)) !== name; ++i)
+    await tab(game.page, kTabOrder.indexOf(focus) > kTabOrder.indexOf(name));
   assert.equal(await focusOf(game.page), name, `Tab never reaches ${name}`);
   const before = game.rules.lvl;
   game.steps.push(`${key} on ${name}`);

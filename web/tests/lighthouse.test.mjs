@@ -67,10 +67,12 @@ async function check(t, form, extra) {
 
 export const tests = {
   async 'Lighthouse: 100 for accessibility, best practices and SEO on a phone; performance as the machine allows'(t) {
+    t.needs(['chromium'], 'Lighthouse audits in Chromium alone');
     await check(t, 'mobile', []);
   },
 
   async 'Lighthouse: 100 for accessibility, best practices and SEO on a desktop; performance as the machine allows'(t) {
+    t.needs(['chromium'], 'Lighthouse audits in Chromium alone');
     await check(t, 'desktop', ['--preset=desktop']);
   },
 };

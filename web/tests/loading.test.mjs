@@ -8,19 +8,6 @@ import assert from 'node:assert/strict';
 import {kPhones, ready, readScreen} from './harness.mjs';
 import {Game} from './play.mjs';
 
-// Holds back one file of the site until release() is called.
-function holdBack(file) {
-  const hold = {};
-  hold.asked = new Promise((resolve) => { hold.requested = resolve; });
-  const released = new Promise((resolve) => { hold.release = resolve; });
-  hold.prepare = (page) => page.route(`**/${file}`, async (route) => {
-    hold.requested();
-    await released;
-    await route.continue();
-  });
-  return hold;
-}
-
 // What the player does, in order: `tap NAME`, or `KEY NAME` for a key pressed on
 // the focused control; each also goes to the rules when it would press it.
 async function act(page, game, steps) {
@@ -58,9 +45,8 @@ const kMoments = {
 export const tests = {
   async 'input before the game is ready ends in the rules\' screen'(t) {
     for (const [moment, {file, early, steps}] of Object.entries(kMoments)) {
-      const hold = holdBack(file);
-      const page = await t.open({...kPhones.tall, wait: false, prepare: hold.prepare,
-        waitUntil: early ? 'domcontentloaded' : 'load'});
+      const hold = t.holdBack(file);
+      const page = await t.open({...kPhones.tall, wait: false, waitUntil: early ? 'domcontentloaded' : 'load'});
       const game = new Game(page, {phone: true});
       if (!early)
         await hold.asked;
@@ -107,8 +93,8 @@ export const tests = {
   async 'ticks kept before the game is ready: each change once, in order'(t) {
     // A box shown at the start (as a restored page might): the browser ticks it
     // itself before the game exists, and its rule must see every change.
-    const hold = holdBack('cinco.js');
-    const page = await t.open({...kPhones.tall, wait: false, prepare: hold.prepare});
+    const hold = t.holdBack('cinco.js');
+    const page = await t.open({...kPhones.tall, wait: false});
     await hold.asked;
     const game = new Game(page, {phone: true});
     await page.evaluate(() => { document.getElementById('CheckBox2').hidden = false; });

@@ -8,9 +8,12 @@ import {kLayout, windowRect} from './design.mjs';
 import {clickAt, kPhones, ready} from './harness.mjs';
 import {Game} from './play.mjs';
 
+// Firefox and WebKit play a smaller share (CINCO_WEB_OTHER_GAMES, 20 unless told).
 const kGames = Number(process.env.CINCO_WEB_GAMES || 200);
 const kFirstSeed = Number(process.env.CINCO_WEB_SEED || 20261215);
 const kPhoneGames = Number(process.env.CINCO_WEB_PHONE_GAMES || kGames / 4);
+const kOtherGames = Number(process.env.CINCO_WEB_OTHER_GAMES || process.env.CINCO_WEB_GAMES || 20);
+const gamesIn = (t, games) => (t.engine.name === 'chromium' ? games : Math.min(games, kOtherGames));
 const kAnswerControls = kLayout.map((c) => c.name).filter((n) => /^(Button\d|CheckBox\d|btnOk)$/.test(n));
 
 // mulberry32: a small seeded generator, the same in every Node.
@@ -165,10 +168,11 @@ async function playMany(t, {games, open = {}, play}) {
 
 export const tests = {
   async [`${kGames} random games against the rules`](t) {
-    await playMany(t, {games: kGames, play: playOne});
+    await playMany(t, {games: gamesIn(t, kGames), play: playOne});
   },
 
   async [`${kPhoneGames} random games on a phone, by taps, against the rules`](t) {
-    await playMany(t, {games: kPhoneGames, open: kPhones.tall, play: playOnPhone});
+    const games = t.engine.name === 'chromium' ? kPhoneGames : Math.ceil(Math.min(kPhoneGames, kOtherGames / 4));
+    await playMany(t, {games, open: kPhones.tall, play: playOnPhone});
   },
 };

@@ -27,7 +27,8 @@ export const tests = {
       assert.equal(end.focus, 'fim');
       // Clicks where the controls were do nothing.
       await game.click('Button3');
-      await page.getByRole('link', {name: 'Jogar de novo'}).click();
+      assert.equal(await page.locator('#fim a[href="index.html"]').innerText(), 'Jogar de novo');
+      await page.locator('#fim a[href="index.html"]').click();
       await ready(page);
       assert.match(page.url(), /\/jogos\/cinco-pistas\/index\.html$/);
     }

@@ -13,9 +13,9 @@ export const tests = {
       icon: document.querySelector('link[rel=icon]').getAttribute('href'),
     }));
     assert.deepEqual(head, {lang: 'pt-BR', title: 'Cinco Pistas', icon: 'icon.png'});
-    const icon = await page.request.get(new URL(head.icon, page.url()).href);
-    assert.equal(icon.headers()['content-type'], 'image/png');
-    const png = await icon.body();
+    const icon = await fetch(new URL(head.icon, t.site).href);
+    assert.equal(icon.headers.get('content-type'), 'image/png');
+    const png = Buffer.from(await icon.arrayBuffer());
     assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [64, 64]);
   },
 
@@ -47,7 +47,9 @@ export const tests = {
 
   async 'the credits and every licence text are part of the site'(t) {
     const page = await t.open();
-    await page.getByRole('link', {name: 'Créditos e licenças'}).first().click();
+    assert.equal(await page.locator('#creditos').innerText(), 'Créditos e licenças');
+    await page.locator('#creditos').click();
+    await page.waitForSelector('a[href^="licenses/"]');
     await page.waitForLoadState();
     const text = await page.locator('body').innerText();
     for (const words of ['GNU General Public License', 'Liberation', 'Tahoma', 'Fluent Emoji', 'Game Icons',
@@ -58,11 +60,12 @@ export const tests = {
     assert.equal(licences.length, 5);
     assert.match(licences[0], /GPL-2.0-or-later\.txt$/);
     for (const href of licences) {
-      const response = await page.request.get(href);
-      assert.equal(response.status(), 200, href);
+      const response = await fetch(href);
+      assert.equal(response.status, 200, href);
       assert.ok((await response.text()).length > 500, href);
     }
-    await page.getByRole('link', {name: 'Voltar ao jogo'}).click();
+    assert.equal(await page.locator('main > p > a[href="index.html"]').innerText(), 'Voltar ao jogo');
+    await page.locator('main > p > a[href="index.html"]').click();
     await page.waitForSelector('#Form1[data-ready]', {state: 'attached'});
   },
 };

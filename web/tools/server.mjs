@@ -25,7 +25,9 @@ const kTypes = {
 };
 
 // Starts serving; resolves to {server, url}, url ending in "/".
-export function serve(root, {port = 0, prefix = '/', quiet = true} = {}) {
+// `hold(urlPath)`, when given, may return a promise: the answer waits for it
+// (the tests hold a file back this way, in any browser).
+export function serve(root, {port = 0, prefix = '/', quiet = true, hold = null} = {}) {
   const base = ('/' + prefix + '/').replace(/\/+/g, '/');
   const server = createServer(async (request, response) => {
     const fail = (status) => {
@@ -44,6 +46,9 @@ export function serve(root, {port = 0, prefix = '/', quiet = true} = {}) {
     }
     if (!urlPath.startsWith(base))
       return fail(404);
+    const held = hold?.(urlPath);
+    if (held)
+      await held;
     let file = path.join(root, path.normalize('/' + urlPath.slice(base.length)));
     try {
       let stat = await fs.stat(file);

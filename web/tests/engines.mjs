@@ -1,0 +1,493 @@
+// engines.mjs: the three browser engines behind one small driver interface.
+// SPDX-License-Identifier: GPL-2.0-or-later
+//
+// The tests drive a page through this subset of playwright's Page, and nothing else:
+//   goto(url, {waitUntil}), reload(), goBack(), goForward(), url(), evaluate(fn, arg),
+//   mouse.{click(x, y, {clickCount}), move, down, up}, keyboard.{press, down, up},
+//   touchscreen.tap(x, y), tap(selector), focus(selector), locator(selector).{boundingBox,
+//   count, getAttribute, innerText, click}, waitForSelector(selector, {timeout}),
+//   waitForTimeout(ms), waitForLoadState(state), screenshot({clip}), setViewportSize,
+//   viewportSize(), context().close().
+// Chromium is playwright's own page (Debian's chromium); Firefox is Debian's firefox-esr
+// through puppeteer-core over WebDriver BiDi; WebKit is WebKitGTK's MiniBrowser through
+// WebKitWebDriver (classic WebDriver over HTTP, on a virtual X server of its own).
+// What an engine cannot do here throws `Unsupported`: the runner prints it, never a
+// silent skip.
+import {spawn} from 'node:child_process';
+import {createServer} from 'node:net';
+import {chromium} from 'playwright-core';
+import puppeteer from 'puppeteer-core';
+
+export const kChromium = process.env.CINCO_CHROMIUM || '/usr/bin/chromium';
+export const kFirefox = process.env.CINCO_FIREFOX || '/usr/bin/firefox-esr';
+export const kWebKitDriver = process.env.CINCO_WEBKIT_DRIVER || '/usr/bin/WebKitWebDriver';
+export const kMiniBrowser = process.env.CINCO_MINIBROWSER ||
+  '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+export const kEngines = ['chromium', 'firefox', 'webkit'];
+
+export class Unsupported extends Error {}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Headless, as root, with the network closed: nothing but the page may talk.
+const kChromiumArgs = ['--no-sandbox', '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync',
+  '--disable-default-apps', '--disable-extensions', '--mute-audio', '--hide-scrollbars',
+  '--font-render-hinting=none'];
+
+// Firefox without its own traffic, with touch events, restoring nothing of a session.
+const kFirefoxPrefs = {
+  'dom.w3c_touch_events.enabled': 1,
+  'browser.sessionstore.resume_from_crash': false,
+  'network.connectivity-service.enabled': false,
+  'network.captive-portal-service.enabled': false,
+  'app.update.enabled': false,
+  'browser.safebrowsing.malware.enabled': false,
+  'browser.safebrowsing.phishing.enabled': false,
+};
+
+// Launches an engine: {name, title, version, newPage(options), close(), raw}.
+// newPage's options: viewport, deviceScaleFactor, hasTouch, isMobile, colorScheme;
+// the page it gives has `engine` and `problems` (what the page logged, where the
+// engine tells).
+export async function launchEngine(name) {
+  if (name === 'chromium')
+    return launchChromium();
+  if (name === 'firefox')
+    return launchFirefox();
+  if (name === 'webkit')
+    return launchWebKit();
+  throw new Error(`no engine ${name}: ${kEngines.join(', ')}`);
+}
+
+async function launchChromium() {
+  const browser = await chromium.launch({executablePath: kChromium, args: kChromiumArgs, headless: true});
+  return {
+    name: 'chromium', title: 'Chromium', version: browser.version(), raw: browser,
+    async newPage({viewport = {width: 1024, height: 768}, hasTouch = false, isMobile = false,
+      deviceScaleFactor = 1, colorScheme = 'light', serviceWorkers = 'block'} = {}) {
+      const context = await browser.newContext({viewport, hasTouch, isMobile, deviceScaleFactor,
+        colorScheme, locale: 'pt-BR', serviceWorkers});
+      const page = await context.newPage();
+      page.engine = 'chromium';
+      return page;
+    },
+    close: () => browser.close(),
+  };
+}
+
+// ---- Firefox ----
+
+async function launchFirefox() {
+  const browser = await puppeteer.launch({browser: 'firefox', executablePath: kFirefox, headless: true,
+    extraPrefsFirefox: kFirefoxPrefs, protocolTimeout: 60000});
+  const version = (await browser.version()).replace(/^firefox\//, '');
+  return {
+    name: 'firefox', title: 'Firefox', version, raw: browser,
+    async newPage({viewport = {width: 1024, height: 768}, hasTouch = false, deviceScaleFactor = 1,
+      colorScheme = 'light'} = {}) {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.setViewport({...viewport, deviceScaleFactor, hasTouch});
+      if (colorScheme !== 'light')
+        await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: colorScheme}])
+          .catch(() => { throw new Unsupported('Firefox: no emulation of prefers-color-scheme'); });
+      return new FirefoxPage(page, context);
+    },
+    close: () => browser.close(),
+  };
+}
+
+// puppeteer's page, with the playwright names the tests use.
+class FirefoxPage {
+  constructor(page, context) {
+    this.engine = 'firefox';
+    this.raw = page;
+    this.contextObject = context;
+    const raw = page;
+    this.mouse = {
+      click: (x, y, {clickCount = 1} = {}) => raw.mouse.click(x, y, {count: clickCount}),
+      move: (x, y) => raw.mouse.move(x, y),
+      down: () => raw.mouse.down(),
+      up: () => raw.mouse.up(),
+    };
+    // playwright's "Space" is puppeteer's " ".
+    const key = (name) => (name === 'Space' ? ' ' : name);
+    this.keyboard = {
+      press: async (name) => {
+        await raw.keyboard.press(key(name));
+        await settle(raw);
+      },
+      down: (name) => raw.keyboard.down(key(name)),
+      up: (name) => raw.keyboard.up(key(name)),
+    };
+    // puppeteer's own tap sends touch properties Firefox refuses: a plain touch.
+    this.touchscreen = {
+      tap: (x, y) => raw.mainFrame().browsingContext.performActions([{type: 'pointer', id: 'finger',
+        parameters: {pointerType: 'touch'}, actions: [{type: 'pointerMove', x: Math.round(x), y: Math.round(y)},
+          {type: 'pointerDown', button: 0}, {type: 'pointerUp', button: 0}]}]),
+    };
+  }
+
+  on(event, handler) {
+    const raw = this.raw;
+    if (event === 'console')
+      raw.on('console', (m) => handler({type: () => m.type(), text: () => m.text()}));
+    else if (event === 'pageerror')
+      raw.on('pageerror', handler);
+    else if (event === 'response')
+      raw.on('response', (r) => handler({status: () => r.status(), url: () => r.url()}));
+    else if (event === 'request')
+      raw.on('request', (r) => handler({url: () => r.url()}));
+    else if (event === 'requestfailed')
+      raw.on('requestfailed', (r) => handler({url: () => r.url(), failure: () => r.failure()}));
+  }
+
+  async goto(url, {waitUntil = 'load'} = {}) {
+    await this.raw.goto(url, {waitUntil});
+  }
+  async reload() {
+    await this.raw.reload({waitUntil: 'load'});
+  }
+  async goBack() {
+    await this.raw.goBack({waitUntil: 'load'});
+  }
+  async goForward() {
+    await this.raw.goForward({waitUntil: 'load'});
+  }
+  url() {
+    return this.raw.url();
+  }
+  evaluate(fn, arg) {
+    return this.raw.evaluate(fn, arg);
+  }
+  focus(selector) {
+    return this.raw.focus(selector);
+  }
+  async tap(selector) {
+    const b = await this.locator(selector).boundingBox();
+    await this.touchscreen.tap(b.x + b.width / 2, b.y + b.height / 2);
+  }
+  locator(selector) {
+    return locatorOf(this, selector);
+  }
+  async waitForSelector(selector, {timeout = 10000} = {}) {
+    await this.raw.waitForSelector(selector, {timeout});
+  }
+  waitForTimeout(ms) {
+    return sleep(ms);
+  }
+  async waitForLoadState(state = 'load') {
+    await waitForLoad(this, state);
+  }
+  async screenshot({clip} = {}) {
+    return Buffer.from(await this.raw.screenshot(clip ? {clip} : {}));
+  }
+  async setViewportSize({width, height}) {
+    await this.raw.setViewport({...this.raw.viewport(), width, height});
+  }
+  viewportSize() {
+    const {width, height} = this.raw.viewport();
+    return {width, height};
+  }
+  context() {
+    return {
+      close: () => this.contextObject.close(),
+      setOffline: () => { throw new Unsupported('Firefox over WebDriver BiDi here: no offline mode'); },
+    };
+  }
+  addInitScript(fn) {
+    return this.raw.evaluateOnNewDocument(fn);
+  }
+  async close() {
+    await this.contextObject.close();
+  }
+}
+
+// ---- WebKit ----
+
+// A free loopback port, for WebKitWebDriver.
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const s = createServer();
+    s.once('error', reject);
+    s.listen(0, '127.0.0.1', () => {
+      const {port} = s.address();
+      s.close(() => resolve(port));
+    });
+  });
+}
+
+async function launchWebKit() {
+  // A virtual X server of its own, any free display.
+  const xvfb = spawn('Xvfb', ['-displayfd', '1', '-screen', '0', '1920x1200x24', '-nolisten', 'tcp'],
+    {stdio: ['ignore', 'pipe', 'ignore']});
+  const display = await new Promise((resolve, reject) => {
+    let out = '';
+    xvfb.stdout.on('data', (d) => {
+      out += d;
+      if (out.includes('\n'))
+        resolve(`:${out.trim()}`);
+    });
+    xvfb.once('exit', (code) => reject(new Error(`Xvfb ended (${code})`)));
+    setTimeout(() => reject(new Error('Xvfb gave no display in 10 s')), 10000);
+  });
+  const port = await freePort();
+  const driver = spawn(kWebKitDriver, [`--port=${port}`, '--host=127.0.0.1'],
+    {stdio: 'ignore', env: {...process.env, DISPLAY: display, GDK_BACKEND: 'x11', NO_AT_BRIDGE: '1'}});
+  const base = `http://127.0.0.1:${port}`;
+  for (let i = 0; ; ++i) {
+    try {
+      await fetch(`${base}/status`);
+      break;
+    } catch (e) {
+      if (i > 100)
+        throw new Error(`WebKitWebDriver does not answer on ${base}: ${e.message}`);
+      await sleep(100);
+    }
+  }
+  const first = await WebKitPage.open(base, {});
+  const version = first.version;
+  await first.close();
+  return {
+    name: 'webkit', title: 'WebKit', version, raw: null,
+    newPage: (options = {}) => WebKitPage.open(base, options),
+    async close() {
+      driver.kill();
+      xvfb.kill();
+    },
+  };
+}
+
+const kKeys = {Tab: '\uE004', Enter: '\uE007', Space: '\uE00D', Escape: '\uE00C', Shift: '\uE008'};
+
+// A MiniBrowser window, its own session, with the page's viewport at the size asked for.
+class WebKitPage {
+  static async open(base, {viewport = {width: 1024, height: 768}, deviceScaleFactor = 1, colorScheme = 'light'} = {}) {
+    const response = await (await fetch(`${base}/session`, {method: 'POST',
+      headers: {'content-type': 'application/json'},
+      body: JSON.stringify({capabilities: {alwaysMatch: {browserName: 'MiniBrowser',
+        'webkitgtk:browserOptions': {binary: kMiniBrowser, args: ['--automation']}}}})})).json();
+    if (response.value?.error)
+      throw new Error(`WebKitWebDriver: ${response.value.message}`);
+    const page = new WebKitPage(base, response.value.sessionId);
+    page.version = response.value.capabilities.browserVersion;
+    if (deviceScaleFactor !== 1)
+      page.notes.push(`WebKitGTK's WebDriver has no device scale: ${deviceScaleFactor} drawn at 1`);
+    if (colorScheme !== 'light')
+      page.notes.push(`WebKitGTK's WebDriver has no colour-scheme emulation: ${colorScheme} not set`);
+    await page.setViewportSize(viewport);
+    return page;
+  }
+
+  constructor(base, session) {
+    this.engine = 'webkit';
+    this.base = `${base}/session/${session}`;
+    this.notes = [];
+    this.currentViewport = null;
+    const pointer = (actions) => this.call('POST', '/actions', {actions: [{type: 'pointer', id: 'mouse',
+      parameters: {pointerType: 'mouse'}, actions}]});
+    let at = [0, 0];
+    this.mouse = {
+      click: (x, y, {clickCount = 1} = {}) => {
+        at = [Math.round(x), Math.round(y)];
+        const press = [];
+        for (let i = 0; i < clickCount; ++i)
+          press.push({type: 'pointerDown', button: 0}, {type: 'pointerUp', button: 0});
+        return pointer([{type: 'pointerMove', x: at[0], y: at[1]}, ...press]);
+      },
+      move: (x, y) => {
+        at = [Math.round(x), Math.round(y)];
+        return pointer([{type: 'pointerMove', x: at[0], y: at[1]}]);
+      },
+      down: () => pointer([{type: 'pointerMove', x: at[0], y: at[1]}, {type: 'pointerDown', button: 0}]),
+      up: () => pointer([{type: 'pointerMove', x: at[0], y: at[1]}, {type: 'pointerUp', button: 0}]),
+    };
+    const key = (type, name) => this.call('POST', '/actions', {actions: [{type: 'key', id: 'keys',
+      actions: [{type, value: kKeys[name] ?? name}]}]});
+    this.keyboard = {
+      press: async (name) => {
+        await key('keyDown', name);
+        await key('keyUp', name);
+      },
+      down: (name) => key('keyDown', name),
+      up: (name) => key('keyUp', name),
+    };
+    // WebKitGTK takes no touch input through WebDriver: a tap is a click of the mouse.
+    this.touchscreen = {tap: (x, y) => this.mouse.click(x, y)};
+  }
+
+  async call(method, path, body) {
+    const response = await fetch(this.base + path, {method, headers: {'content-type': 'application/json'},
+      body: body === undefined ? undefined : JSON.stringify(body)});
+    const json = await response.json();
+    if (json.value?.error)
+      throw new Error(`WebKitWebDriver ${method} ${path}: ${json.value.error}: ${json.value.message}`);
+    return json.value;
+  }
+
+  on() {
+    // Classic WebDriver carries no console or network events.
+  }
+
+  async goto(url, {waitUntil = 'load'} = {}) {
+    await this.call('POST', '/url', {url});
+    if (waitUntil === 'load')
+      await waitForLoad(this, 'load');
+  }
+  async reload() {
+    await this.call('POST', '/refresh', {});
+    await waitForLoad(this, 'load');
+  }
+  async goBack() {
+    await this.call('POST', '/back', {});
+    await waitForLoad(this, 'load');
+  }
+  async goForward() {
+    await this.call('POST', '/forward', {});
+    await waitForLoad(this, 'load');
+  }
+  url() {
+    return this.currentUrl;
+  }
+  async refreshUrl() {
+    this.currentUrl = await this.call('GET', '/url');
+    return this.currentUrl;
+  }
+
+  // The function runs in the page with its one argument; its result comes back as JSON.
+  async evaluate(fn, arg) {
+    if (typeof fn === 'string')
+      return this.call('POST', '/execute/sync', {script: `${fn};\nreturn null;`, args: []});
+    const source = `(${fn})`;
+    const value = await this.call('POST', '/execute/async', {script: `const done = arguments[1];
+      Promise.resolve().then(() => ${source}(arguments[0])).then(
+        (v) => done({value: v === undefined ? null : v}),
+        (e) => done({error: String(e && e.stack || e)}));`, args: [arg ?? null]});
+    if (value.error)
+      throw new Error(`in the page: ${value.error}`);
+    return value.value;
+  }
+
+  focus(selector) {
+    return this.evaluate((s) => document.querySelector(s).focus(), selector);
+  }
+  async tap(selector) {
+    const b = await this.locator(selector).boundingBox();
+    await this.touchscreen.tap(b.x + b.width / 2, b.y + b.height / 2);
+  }
+  locator(selector) {
+    return locatorOf(this, selector);
+  }
+  async waitForSelector(selector, {timeout = 10000} = {}) {
+    const end = Date.now() + timeout;
+    while (!await this.evaluate((s) => !!document.querySelector(s), selector).catch(() => false)) {
+      if (Date.now() > end)
+        throw new Error(`waitForSelector ${selector}: nothing in ${timeout} ms`);
+      await sleep(20);
+    }
+  }
+  waitForTimeout(ms) {
+    return sleep(ms);
+  }
+  async waitForLoadState(state = 'load') {
+    await waitForLoad(this, state);
+  }
+
+  // The viewport as a PNG, cut to `clip` by the page itself.
+  async screenshot({clip} = {}) {
+    const png = await this.call('GET', '/screenshot');
+    if (!clip)
+      return Buffer.from(png, 'base64');
+    const cut = await this.evaluate(async ([data, c]) => {
+      const img = new Image();
+      img.src = `data:image/png;base64,${data}`;
+      await img.decode();
+      const canvas = document.createElement('canvas');
+      canvas.width = c.width;
+      canvas.height = c.height;
+      canvas.getContext('2d').drawImage(img, c.x, c.y, c.width, c.height, 0, 0, c.width, c.height);
+      return canvas.toDataURL('image/png').split(',')[1];
+    }, [png, clip]);
+    return Buffer.from(cut, 'base64');
+  }
+
+  // The window is sized so that its viewport has the size asked for: the browser's own
+  // bars take what they take.
+  async setViewportSize({width, height}) {
+    let outer = {width, height};
+    for (let i = 0; i < 4; ++i) {
+      await this.call('POST', '/window/rect', {x: 0, y: 0, ...outer});
+      const inner = await this.evaluate(() => [innerWidth, innerHeight]).catch(() => null);
+      if (!inner)
+        break;
+      if (inner[0] === width && inner[1] === height)
+        break;
+      outer = {width: outer.width + width - inner[0], height: outer.height + height - inner[1]};
+    }
+    this.currentViewport = {width, height};
+  }
+  viewportSize() {
+    return this.currentViewport;
+  }
+  context() {
+    return {
+      close: () => this.close(),
+      setOffline: () => { throw new Unsupported('WebKitGTK\'s WebDriver: no offline mode'); },
+    };
+  }
+  addInitScript() {
+    throw new Unsupported('classic WebDriver runs no script before the page\'s own');
+  }
+  async close() {
+    if (this.closed)
+      return;
+    this.closed = true;
+    await this.call('DELETE', '').catch(() => {});
+  }
+}
+
+// ---- shared by the two adapters ----
+
+// Two frames: what an input's default action does has been done by then.
+function settle(page) {
+  return page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+}
+
+function locatorOf(page, selector) {
+  return {
+    boundingBox: () => page.evaluate((s) => {
+      const el = document.querySelector(s);
+      if (!el)
+        return null;
+      const r = el.getBoundingClientRect();
+      return {x: r.left, y: r.top, width: r.width, height: r.height};
+    }, selector),
+    count: () => page.evaluate((s) => document.querySelectorAll(s).length, selector),
+    getAttribute: (name) => page.evaluate(([s, n]) => document.querySelector(s).getAttribute(n), [selector, name]),
+    innerText: () => page.evaluate((s) => document.querySelector(s).innerText, selector),
+    async click() {
+      const b = await this.boundingBox();
+      await page.mouse.click(b.x + b.width / 2, b.y + b.height / 2);
+    },
+  };
+}
+
+// Waits for the document's load (`load`), its parsing (`domcontentloaded`), or for
+// the network to have been quiet a while after the load (`networkidle`).
+async function waitForLoad(page, state, timeout = 15000) {
+  const end = Date.now() + timeout;
+  const wanted = state === 'domcontentloaded' ? ['interactive', 'complete'] : ['complete'];
+  for (;;) {
+    const ready = await page.evaluate(() => document.readyState).catch(() => 'loading');
+    if (wanted.includes(ready))
+      break;
+    if (Date.now() > end)
+      throw new Error(`waitForLoadState ${state}: still ${ready} after ${timeout} ms`);
+    await sleep(20);
+  }
+  if (page.refreshUrl)
+    await page.refreshUrl();
+  if (state === 'networkidle')
+    await sleep(500);
+}
