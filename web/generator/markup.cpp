@@ -123,11 +123,15 @@ std::string element(const form::Control& c, const std::vector<PictureFile>& pict
                ">" + text + "</button>\n";
     case form::Kind::CheckBox:
         return "<label id=\"" + name + "\" class=\"control box\"" + hidden +
-               "><input type=\"checkbox\"><span class=\"caption\">" + text + "</span></label>\n";
+               "><input type=\"checkbox\" autocomplete=\"off\"><span class=\"caption\">" + text +
+               "</span></label>\n";
     }
     return {};
 }
 
+// A page shows the game its rules are playing and nothing else: the browser
+// restores no tick on a reload (autocomplete off), no scroll position, and a page it
+// kept for back and forward and shows again is a new game, as a reload makes it.
 // From the first paint on, every click on a button and change of a box's tick,
 // Enter and Space on a focused button arriving as clicks, is kept in order in
 // cincoInput.queue until the game takes it (js/library.js, page_ready), which
@@ -139,7 +143,8 @@ std::string inputScript() {
            "))return;if(i.take)i.take(c.id);else i.queue.push(e.type==='change'?[c.id,!e.target."
            "checked]:[c.id])}f.addEventListener('click',on);f.addEventListener('change',on);"
            "f.addEventListener('keydown',function(e){if(e.key==='Enter'&&e.repeat)"
-           "e.preventDefault()},true)})();";
+           "e.preventDefault()},true);history.scrollRestoration='manual';"
+           "addEventListener('pageshow',function(e){if(e.persisted)location.reload()})})();";
 }
 
 // Once the first screen is on (its faces loaded and its picture decoded, then

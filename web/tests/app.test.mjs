@@ -16,7 +16,6 @@ const kArchive = 'cinco-pistas-1.0.0-source.tar.gz';
 
 // The width, height and colour type of a PNG.
 function pngHeader(png) {
-    t.needs(['chromium'], 'the service worker is tested through playwright\'s contexts, Chromium\'s only so far');
   assert.equal(png.toString('latin1', 1, 4), 'PNG');
   return {width: png.readUInt32BE(16), height: png.readUInt32BE(20), colourType: png[25]};
 }
@@ -116,6 +115,7 @@ export const tests = {
   },
 
   async 'offline from the first visit: controlled from the second load, a whole game without network'(t) {
+    t.needs(['chromium'], 'the service worker is tested through playwright\'s contexts, Chromium\'s only so far');
     // Every file the build lists, and only those: not the source archive, and of the
     // pictures the renditions for density 1, not the originals an older build may have left.
     const files = await offlineFiles(t.siteDir);

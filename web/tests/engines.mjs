@@ -143,17 +143,28 @@ class FirefoxPage {
       raw.on('requestfailed', (r) => handler({url: () => r.url(), failure: () => r.failure()}));
   }
 
+  // puppeteer loses track of navigations once a page has reloaded itself on being
+  // shown from the back-forward cache: the page is asked to go, and watched until a
+  // new document has got as far as `waitUntil`.
   async goto(url, {waitUntil = 'load'} = {}) {
-    await this.raw.goto(url, {waitUntil});
+    await this.raw.evaluate((to) => {
+      window.cincoLeaving = true;
+      setTimeout(() => { location.href = to; }, 0);
+    }, url);
+    await waitForLoad(this, waitUntil, 30000, true);
   }
   async reload() {
     await this.raw.reload({waitUntil: 'load'});
   }
+  // A page shown again from the back-forward cache fires no load: the caller waits
+  // for what it expects.
   async goBack() {
-    await this.raw.goBack({waitUntil: 'load'});
+    await this.raw.evaluate(() => { setTimeout(() => history.back(), 0); });
+    await sleep(100);
   }
   async goForward() {
-    await this.raw.goForward({waitUntil: 'load'});
+    await this.raw.evaluate(() => { setTimeout(() => history.forward(), 0); });
+    await sleep(100);
   }
   url() {
     return this.raw.url();
@@ -249,9 +260,15 @@ async function launchWebKit() {
   const first = await WebKitPage.open(base, {});
   const version = first.version;
   await first.close();
+  // WebKitWebDriver keeps one session, one window, at a time: a new page closes the last.
+  let last = null;
   return {
     name: 'webkit', title: 'WebKit', version, raw: null,
-    newPage: (options = {}) => WebKitPage.open(base, options),
+    async newPage(options = {}) {
+      await last?.close();
+      last = await WebKitPage.open(base, options);
+      return last;
+    },
     async close() {
       driver.kill();
       xvfb.kill();
@@ -259,6 +276,7 @@ async function launchWebKit() {
   };
 }
 
+const kMiniBrowserNarrowest = 460;
 const kKeys = {Tab: '\uE004', Enter: '\uE007', Space: '\uE00D', Escape: '\uE00C', Shift: '\uE008'};
 
 // A MiniBrowser window, its own session, with the page's viewport at the size asked for.
@@ -415,17 +433,21 @@ class WebKitPage {
   // The window is sized so that its viewport has the size asked for: the browser's own
   // bars take what they take.
   async setViewportSize({width, height}) {
-    let outer = {width, height};
+    let outer = {width, height}, inner = null;
     for (let i = 0; i < 4; ++i) {
       await this.call('POST', '/window/rect', {x: 0, y: 0, ...outer});
-      const inner = await this.evaluate(() => [innerWidth, innerHeight]).catch(() => null);
-      if (!inner)
-        break;
-      if (inner[0] === width && inner[1] === height)
+      inner = await this.evaluate(() => [innerWidth, innerHeight]).catch(() => null);
+      if (!inner || (inner[0] === width && inner[1] === height))
         break;
       outer = {width: outer.width + width - inner[0], height: outer.height + height - inner[1]};
     }
-    this.currentViewport = {width, height};
+    // Its toolbar keeps MiniBrowser's window at least 447 px wide: a narrower phone is
+    // played as wide as that (still the phone layout), and the test says so.
+    if (inner && (inner[0] < width || (inner[0] > width && inner[0] > kMiniBrowserNarrowest) || inner[1] !== height))
+      throw new Error(`MiniBrowser shows ${inner[0]} × ${inner[1]}, not ${width} × ${height}`);
+    if (inner && inner[0] !== width)
+      this.notes.push(`MiniBrowser is at least ${inner[0]} px wide: ${width} × ${height} played at ${inner[0]} × ${height}`);
+    this.currentViewport = inner ? {width: inner[0], height: inner[1]} : {width, height};
   }
   viewportSize() {
     return this.currentViewport;
@@ -475,11 +497,13 @@ function locatorOf(page, selector) {
 
 // Waits for the document's load (`load`), its parsing (`domcontentloaded`), or for
 // the network to have been quiet a while after the load (`networkidle`).
-async function waitForLoad(page, state, timeout = 15000) {
+// `leaving`: the document on screen is the one being left, and does not count.
+async function waitForLoad(page, state, timeout = 15000, leaving = false) {
   const end = Date.now() + timeout;
   const wanted = state === 'domcontentloaded' ? ['interactive', 'complete'] : ['complete'];
   for (;;) {
-    const ready = await page.evaluate(() => document.readyState).catch(() => 'loading');
+    const ready = await page.evaluate((leaving) => (leaving && window.cincoLeaving ? 'leaving' : document.readyState),
+      leaving).catch(() => 'loading');
     if (wanted.includes(ready))
       break;
     if (Date.now() > end)

@@ -32,11 +32,20 @@ export function watch(page, site, problems) {
   });
   page.on('pageerror', (e) => problems.push(`page error on ${where()}: ${e.message}`));
   page.on('request', (r) => {
-    if (!r.url().startsWith(site) && !r.url().startsWith('data:'))
+    if (!r.url().startsWith(site) && !r.url().startsWith('data:') &&
+        !(page.engine === 'firefox' && r.url() === new URL('/favicon.ico', site).href))
       problems.push(`request outside the site: ${r.url()}`);
   });
-  page.on('requestfailed', (r) => problems.push(`request failed: ${r.url()} ${r.failure()?.errorText}`));
+  page.on('requestfailed', (r) => {
+    // Firefox cancels what a page it leaves or reloads was still fetching (its icons).
+    if (page.engine !== 'firefox' || r.failure()?.errorText !== 'NS_BINDING_ABORTED')
+      problems.push(`request failed: ${r.url()} ${r.failure()?.errorText}`);
+  });
   page.on('response', (r) => {
+    // Firefox asks the host's root for an icon when a page from its back-forward
+    // cache reloads itself before its own icon's link is read.
+    if (page.engine === 'firefox' && new URL(r.url()).pathname === '/favicon.ico')
+      return;
     if (r.status() >= 400)
       problems.push(`HTTP ${r.status()}: ${r.url()}`);
   });
