@@ -89,10 +89,10 @@ async function launchFirefox() {
       const context = await browser.createBrowserContext();
       const page = await context.newPage();
       await page.setViewport({...viewport, deviceScaleFactor, hasTouch});
+      const wrapped = new FirefoxPage(page, context);
       if (colorScheme !== 'light')
-        await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: colorScheme}])
-          .catch(() => { throw new Unsupported('Firefox: no emulation of prefers-color-scheme'); });
-      return new FirefoxPage(page, context);
+        wrapped.notes.push(`Firefox over WebDriver BiDi has no colour-scheme emulation: ${colorScheme} not set`);
+      return wrapped;
     },
     close: () => browser.close(),
   };
@@ -102,6 +102,7 @@ async function launchFirefox() {
 class FirefoxPage {
   constructor(page, context) {
     this.engine = 'firefox';
+    this.notes = [];
     this.raw = page;
     this.contextObject = context;
     const raw = page;

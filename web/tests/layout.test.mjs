@@ -165,6 +165,10 @@ export const tests = {
 
   async 'pictures: a screen fetches only the rendition of its density, and draws that one'(t) {
     for (const scale of [1, 2]) {
+      if (scale === 2 && t.engine.name === 'webkit') {
+        t.note('not at device scale 2: WebKitGTK\'s WebDriver has no device scale');
+        continue;
+      }
       const page = await t.open({deviceScaleFactor: scale});
       await page.waitForLoadState('networkidle');
       const got = await page.evaluate(async () => {

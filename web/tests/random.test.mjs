@@ -167,11 +167,11 @@ async function playMany(t, {games, open = {}, play}) {
 }
 
 export const tests = {
-  async [`${kGames} random games against the rules`](t) {
+  async [`random games against the rules: ${kGames} in Chromium, ${Math.min(kGames, kOtherGames)} elsewhere`](t) {
     await playMany(t, {games: gamesIn(t, kGames), play: playOne});
   },
 
-  async [`${kPhoneGames} random games on a phone, by taps, against the rules`](t) {
+  async [`random games on a phone, by taps, against the rules: ${kPhoneGames} in Chromium, ${Math.ceil(Math.min(kPhoneGames, kOtherGames / 4))} elsewhere`](t) {
     const games = t.engine.name === 'chromium' ? kPhoneGames : Math.ceil(Math.min(kPhoneGames, kOtherGames / 4));
     await playMany(t, {games, open: kPhones.tall, play: playOnPhone});
   },

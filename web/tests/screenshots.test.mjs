@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 //
 // Saves web-level0..5.png, web-phone-level0..5.png (390 × 844) and web-level1-scale2.png at
+// (in Firefox and WebKit web-firefox-… and web-webkit-…)
 // device scale 2 into $CINCO_WEB_SCREENSHOTS (web/test: build-web/screenshots; `web/test
 // --screenshots` writes docs/screenshots) and reports the mean difference from
 // docs/screenshots/level0..5.png and level1-scale2.png, taken by tools/screenshots from the Qt
@@ -17,6 +18,8 @@ import {decodePng, difference} from './pixels.mjs';
 const here = path.dirname(fileURLToPath(import.meta.url));
 const kNative = path.resolve(here, '../../docs/screenshots');
 const kOut = process.env.CINCO_WEB_SCREENSHOTS || path.resolve(here, '../../build-web/screenshots');
+// The start of each file's name: Chromium's are the site's own screenshots.
+const named = (t) => (t.engine.name === 'chromium' ? 'web' : `web-${t.engine.name}`);
 
 // The game tools/screenshots plays, the winning one, with a shot of every screen.
 async function winningGame(game, shot) {
@@ -47,7 +50,7 @@ export const tests = {
     const shot = async (level) => {
       await page.mouse.move(0, 0); // no colour of the pointer in the picture
       const png = await page.screenshot({clip: {x: 0, y: 0, width: 715, height: 661}});
-      writeFileSync(path.join(kOut, `web-level${level}.png`), png);
+      writeFileSync(path.join(kOut, `${named(t)}-level${level}.png`), png);
       const web = await decodePng(page, png);
       const native = await decodePng(page, readFileSync(path.join(kNative, `level${level}.png`)));
       const d = difference(web, native);
@@ -63,6 +66,7 @@ export const tests = {
   },
 
   async 'at device scale 2 the second puzzle looks like the native window at scale factor 2'(t) {
+    t.needs(['chromium', 'firefox'], 'WebKitGTK\'s WebDriver has no device scale');
     const page = await t.open({viewport: {width: 715, height: 661}, deviceScaleFactor: 2});
     await page.evaluate(() => document.fonts.ready);
     const game = await new Game(page).start();
@@ -71,7 +75,7 @@ export const tests = {
     await page.mouse.move(0, 0);
     mkdirSync(kOut, {recursive: true});
     const png = await page.screenshot({clip: {x: 0, y: 0, width: 715, height: 661}, scale: 'device'});
-    writeFileSync(path.join(kOut, 'web-level1-scale2.png'), png);
+    writeFileSync(path.join(kOut, `${named(t)}-level1-scale2.png`), png);
     const web = await decodePng(page, png);
     const native = await decodePng(page, readFileSync(path.join(kNative, 'level1-scale2.png')));
     assert.deepEqual([web.width, web.height], [1430, 1322]);
@@ -90,7 +94,7 @@ export const tests = {
     await winningGame(game, async (level) => {
       await page.evaluate(() => Promise.all([...document.images].filter((i) => i.checkVisibility())
         .map((i) => i.decode())));
-      writeFileSync(path.join(kOut, `web-phone-level${level}.png`), await page.screenshot());
+      writeFileSync(path.join(kOut, `${named(t)}-phone-level${level}.png`), await page.screenshot());
     });
     t.note(`phone screenshots in ${kOut}`);
   },
