@@ -56,6 +56,23 @@ export async function ready(page) {
   await page.refreshUrl?.();
 }
 
+// Marks the document on screen, to tell it from the next one.
+export const mark = (page) => page.evaluate(() => { window.cincoOld = true; });
+
+// Waits until a document other than the marked one is on screen and ready.
+export async function newDocument(page, what) {
+  const end = Date.now() + 15000;
+  for (;;) {
+    const state = await page.evaluate(() => (window.cincoOld ? 'old'
+      : document.getElementById('Form1')?.hasAttribute('data-ready') ? 'ready' : 'loading')).catch(() => 'loading');
+    if (state === 'ready')
+      return page.refreshUrl?.();
+    if (Date.now() > end)
+      throw new Error(`${what}: the page shows ${state === 'old' ? 'the game it had' : 'no game'} after 15 s`);
+    await page.waitForTimeout(50);
+  }
+}
+
 // Where the window lies in the page, and its scale.
 export async function windowBox(page) {
   const box = await page.locator('#Form1').boundingBox();

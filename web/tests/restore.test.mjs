@@ -5,30 +5,13 @@
 // Whatever brings the page back, it shows a new game: a reload is one, and so is a
 // page the browser kept in its back-forward cache (it reloads itself when shown again).
 import assert from 'node:assert/strict';
-import {kPhones} from './harness.mjs';
+import {kPhones, mark, newDocument} from './harness.mjs';
 import {Game} from './play.mjs';
 
 // The answers that reach each level, and the ticks left on the way at levels 2 to 4.
 const kTo = [[], ['Button3'], ['Button3', 'Button2'], ['Button3', 'Button2', 'btnOk'],
   ['Button3', 'Button2', 'btnOk', 'btnOk']];
 const kTicks = {2: ['CheckBox1', 'CheckBox2'], 3: ['CheckBox3', 'CheckBox5', 'CheckBox4'], 4: ['CheckBox2']};
-
-// Marks the document on screen, to tell it from the next one.
-const mark = (page) => page.evaluate(() => { window.cincoOld = true; });
-
-// Waits until a document other than the marked one is on screen and ready.
-async function newDocument(page, what) {
-  const end = Date.now() + 15000;
-  for (;;) {
-    const state = await page.evaluate(() => (window.cincoOld ? 'old'
-      : document.getElementById('Form1')?.hasAttribute('data-ready') ? 'ready' : 'loading')).catch(() => 'loading');
-    if (state === 'ready')
-      return;
-    if (Date.now() > end)
-      throw new Error(`${what}: the page shows ${state === 'old' ? 'the game it had' : 'no game'} after 15 s`);
-    await page.waitForTimeout(50);
-  }
-}
 
 // Plays from the start to `level`, leaving that level's ticks set.
 async function playTo(page, level, options) {

@@ -1,7 +1,7 @@
 // sair.test.mjs: Sair ends the game as far as a page can, at every screen, and a new game can begin.
 // SPDX-License-Identifier: GPL-2.0-or-later
 import assert from 'node:assert/strict';
-import {ready} from './harness.mjs';
+import {mark, newDocument} from './harness.mjs';
 import {Game} from './play.mjs';
 
 // Wrong answers enough to reach each screen.
@@ -28,8 +28,9 @@ export const tests = {
       // Clicks where the controls were do nothing.
       await game.click('Button3');
       assert.equal(await page.locator('#fim a[href="index.html"]').innerText(), 'Jogar de novo');
+      await mark(page);
       await page.locator('#fim a[href="index.html"]').click();
-      await ready(page);
+      await newDocument(page, 'Jogar de novo');
       assert.match(page.url(), /\/jogos\/cinco-pistas\/index\.html$/);
     }
     const again = await new Game(page).start();
