@@ -19,9 +19,9 @@ void Gdi::build(int dpi) {
     dpi_ = dpi;
     faces_.build(dpi);
     const std::uint32_t filled[] = {
-        kTheme.face,        kTheme.frame,         kTheme.checkBoxBase,  kTheme.button,
-        kTheme.buttonHover, kTheme.buttonPressed, kTheme.buttonFocused, kTheme.buttonDisabled,
-        kBevelLight,
+        kTheme.face,          kTheme.frame,          kTheme.checkBoxBase,
+        kTheme.button,        kTheme.buttonHover,    kTheme.buttonPressed,
+        kTheme.buttonFocused, kTheme.buttonDisabled, kBevelLight,
     };
     static_assert(std::size(filled) == std::tuple_size_v<decltype(fills_)>);
     for (std::size_t i = 0; i < fills_.size(); ++i)

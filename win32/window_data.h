@@ -1,5 +1,5 @@
-// window_data.h: the object a window of the program's own classes carries, set once at its creation.
-// SPDX-License-Identifier: GPL-2.0-or-later
+// window_data.h: the object a window of the program's own classes carries, set once at its
+// creation. SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 #include <windows.h>
