@@ -225,14 +225,15 @@ TEST_CASE("screenshots: every level of a winning game looks like the Qt window's
             CHECK(mean <= part.limit, "level " << level << ": " << part.name << " differs by "
                                                << mean << " of 255 on average");
         }
-        // Each box ticked where the Qt window's is, and only there.
+        // Each box shows a tick where the rules have one, as the Qt window's does.
         for (const form::Control& c : form::kControls)
-            if (c.kind == form::Kind::CheckBox && d.seen(c.name).visible) {
+            if (c.kind == form::Kind::CheckBox && shownByRules(c, o)) {
                 const cinco::Rect box = form::windowRect(c);
+                const bool ticked = o.ticked.count(std::string(c.name)) > 0;
                 const int ours = tickPixels(shot, box), theirs = tickPixels(qt, box);
-                CHECK((ours >= 5) == (theirs >= 5),
-                      "level " << level << ": " << c.name << "'s tick: " << ours
-                               << " dark pixels, the Qt window's " << theirs);
+                CHECK((ours >= 5) == ticked && (theirs >= 5) == ticked,
+                      "level " << level << ": " << c.name << (ticked ? " ticked" : " clear")
+                               << ", with " << ours << " dark pixels, the Qt window's " << theirs);
             }
 
         // The question in the serif face, at its size, with its line breaks: another
