@@ -5,6 +5,7 @@
 #include "widgets/auto_label.h"
 
 #include <QAbstractButton>
+#include <QSignalBlocker>
 #include <QWidget>
 
 namespace cinco {
@@ -68,8 +69,11 @@ bool FormControls::isChecked(std::string_view name) const {
 }
 
 void FormControls::clearCheck(std::string_view name) {
-    if (auto* box = qobject_cast<QAbstractButton*>(widget(name)))
+    // Unticked without a signal: the rules report the change to themselves.
+    if (auto* box = qobject_cast<QAbstractButton*>(widget(name))) {
+        const QSignalBlocker quiet(box);
         box->setChecked(false);
+    }
 }
 
 } // namespace cinco

@@ -73,13 +73,7 @@ bool Page::isChecked(std::string_view control) const {
 }
 
 void Page::clearCheck(std::string_view control) {
-    const std::string name(control);
-    if (!page_is_checked(name.c_str()))
-        return;
-    page_set_checked(name.c_str(), 0);
-    // A page reports no change made by a script: the box's handler is called here.
-    if (const Wire* w = findWire(control))
-        dispatch(game_, *w);
+    page_set_checked(std::string(control).c_str(), 0);
 }
 
 } // namespace cinco::web
