@@ -89,16 +89,22 @@ std::optional<Rect> windowRect(std::string_view name) {
     return std::nullopt;
 }
 
+std::vector<const Control*> children(std::string_view parent) {
+    std::vector<const Control*> out;
+    for (const Control& c : kControls)
+        if (c.parent == parent)
+            out.push_back(&c);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Control* a, const Control* b) { return a->tabOrder < b->tabOrder; });
+    return out;
+}
+
 namespace {
 
 void appendTabStops(std::string_view parent, std::vector<std::string_view>& chain) {
-    std::vector<const Control*> stops;
-    for (const Control& c : kControls)
-        if (c.parent == parent && c.tabOrder >= 0)
-            stops.push_back(&c);
-    std::stable_sort(stops.begin(), stops.end(),
-                     [](const Control* a, const Control* b) { return a->tabOrder < b->tabOrder; });
-    for (const Control* c : stops) {
+    for (const Control* c : children(parent)) {
+        if (c->tabOrder < 0)
+            continue;
         if (c->kind == Kind::Panel)
             appendTabStops(c->name, chain);
         else

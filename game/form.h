@@ -97,6 +97,11 @@ Rect windowRect(const Control& control);
 // The same by name; a name the window lacks gives nothing.
 std::optional<Rect> windowRect(std::string_view name);
 
+// The controls inside `parent` (kName: the window) in the order the keyboard
+// meets them: those that take no focus first, in the order the window declares
+// them, then the tab stops by their tab order.
+std::vector<const Control*> children(std::string_view parent);
+
 // The focus chain the Tab key walks, from its start: the window's tab stops by
 // their order, a container's tab stops taking its place in the chain.
 std::vector<std::string_view> tabChain();
