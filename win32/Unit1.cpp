@@ -3,6 +3,7 @@
 #include "Unit1.h"
 
 #include "draw.h"
+#include "focus.h"
 #include "picture_text.h"
 #include "text.h"
 #include "window_data.h"
@@ -92,7 +93,6 @@ TForm1::TForm1(HINSTANCE instance) : instance_(instance), gdi_(instance) {
                     WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX, work.left, work.top,
                     form::kWidth, form::kHeight, nullptr, nullptr, instance, this);
     controls_.setWindow(hwnd_);
-    controls_.setGame(game_);
     dpi_ = int(GetDpiForWindow(hwnd_));
     const int w = scaled(form::kWidth), h = scaled(form::kHeight);
     // Centred on the work area; on one too small for it, from its top-left corner.
@@ -259,8 +259,7 @@ void TForm1::show(int showCommand) {
     ShowWindow(hwnd_, showCommand);
     if (!shown_) {
         shown_ = true;
-        // The first control in the tab order starts with the focus.
-        SetFocus(control(form::tabChain().front()));
+        SetFocus(control(cinco::focus::first()));
         FormShow();
     }
     UpdateWindow(hwnd_);
