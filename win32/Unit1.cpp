@@ -58,9 +58,9 @@ std::vector<const form::Control*> laidOver(const form::Control& below) {
     return above;
 }
 
-// A label's ink: the score carries the theme's teal, every other label its text.
+// The colour a control's text is drawn in, by its role.
 std::uint32_t inkOf(const form::Control* c) {
-    return c && c->name == "lbl_score" ? form::kCyanNight.score : form::kCyanNight.text;
+    return form::kCyanNight.*form::inkRole(c ? c->ink : form::Ink::Text);
 }
 
 RECT workArea() {

@@ -48,21 +48,14 @@ LRESULT drawButton(const Gdi& gdi, const NMCUSTOMDRAW& draw) {
     const bool hot = (draw.uItemState & CDIS_HOT) || (state & BST_HOT);
     const bool focused = (draw.uItemState & CDIS_FOCUS) || GetFocus() == button;
     const bool disabled = !IsWindowEnabled(button);
-    // The later state wins where two hold, as in the other editions.
-    std::uint32_t face = kTheme.button, ink = kTheme.buttonText;
-    if (focused)
-        face = kTheme.buttonFocused, ink = kTheme.buttonTextLit;
-    if (hot)
-        face = kTheme.buttonHover, ink = kTheme.buttonTextLit;
-    if (pressed)
-        face = kTheme.buttonPressed, ink = kTheme.buttonTextLit;
-    if (disabled)
-        face = kTheme.buttonDisabled, ink = kTheme.buttonTextDisabled;
+    const form::ButtonLook& look =
+        form::buttonLook(form::buttonState(focused, hot, pressed, disabled));
+    const std::uint32_t face = kTheme.*look.face, ink = kTheme.*look.text;
 
     HDC dc = draw.hdc;
     RECT r = draw.rc;
     fill(gdi, dc, r, kTheme.face);
-    const int corner = gdi.scaled(6);
+    const int corner = gdi.scaled(2 * form::kButtonCornerRadius); // RoundRect takes a diameter
     HGDIOBJ oldPen = SelectObject(dc, gdi.framePen()), oldBrush = SelectObject(dc, gdi.brush(face));
     RoundRect(dc, r.left, r.top, r.right, r.bottom, corner, corner);
     SelectObject(dc, oldPen);
@@ -79,29 +72,30 @@ LRESULT drawCheckBox(const Gdi& gdi, const NMCUSTOMDRAW& draw) {
     const RECT r = draw.rc;
     fill(gdi, dc, r, kTheme.face);
 
-    // The box: 13 px square, framed, on the left and centred in height.
-    const int side = gdi.scaled(13);
+    // The box: a framed square on the left, centred in height.
+    const int side = gdi.scaled(form::kCheckBoxSide);
     const int top = r.top + (r.bottom - r.top - side) / 2;
     const RECT square{r.left, top, r.left + side, top + side};
     fill(gdi, dc, square, kTheme.frame);
-    const int line = gdi.scaled(1);
+    const int line = gdi.scaled(form::kFrameWidth);
     const RECT inside{square.left + line, square.top + line, square.right - line,
                       square.bottom - line};
     fill(gdi, dc, inside, kTheme.checkBoxBase);
     if (SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED) {
-        // A tick through (2, 5.5), (4.5, 8.5) and (9.5, 1.5) of an 11 px square.
-        const auto at = [&](double x, double y) {
-            return POINT{inside.left + int(x * (inside.right - inside.left) / 11.0 + 0.5),
-                         inside.top + int(y * (inside.bottom - inside.top) / 11.0 + 0.5)};
+        const auto at = [&](form::TickPoint p) {
+            return POINT{
+                inside.left + int(p.x * (inside.right - inside.left) / form::kTickSquare + 0.5),
+                inside.top + int(p.y * (inside.bottom - inside.top) / form::kTickSquare + 0.5)};
         };
-        const POINT tick[] = {at(2, 5.5), at(4.5, 8.5), at(9.5, 1.5)};
+        const POINT tick[] = {at(form::kTick[0]), at(form::kTick[1]), at(form::kTick[2])};
         HGDIOBJ old = SelectObject(dc, gdi.tickPen());
         Polyline(dc, tick, 3);
         SelectObject(dc, old);
     }
 
-    RECT caption{square.right + gdi.scaled(4), r.top, r.right, r.bottom};
-    text(dc, box, caption, IsWindowEnabled(box) ? kTheme.text : kTheme.textDisabled,
+    RECT caption{square.right + gdi.scaled(form::kCheckBoxGap), r.top, r.right, r.bottom};
+    text(dc, box, caption,
+         kTheme.*(IsWindowEnabled(box) ? form::inkRole(form::Ink::Text) : form::kDisabledInk),
          DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     if ((draw.uItemState & CDIS_FOCUS) || GetFocus() == box) {
         // A dotted line around the caption.
@@ -122,16 +116,17 @@ LRESULT drawCheckBox(const Gdi& gdi, const NMCUSTOMDRAW& draw) {
 }
 
 void drawBevel(const Gdi& gdi, HDC dc, RECT r) {
-    const int line = std::max(1, gdi.scaled(1));
+    const int line = std::max(1, gdi.scaled(form::kFrameWidth));
     const auto edge = [&](RECT r, std::uint32_t topLeft, std::uint32_t bottomRight) {
         fill(gdi, dc, {r.left, r.top, r.right, r.top + line}, topLeft);
         fill(gdi, dc, {r.left, r.top, r.left + line, r.bottom}, topLeft);
         fill(gdi, dc, {r.left, r.bottom - line, r.right, r.bottom}, bottomRight);
         fill(gdi, dc, {r.right - line, r.top, r.right, r.bottom}, bottomRight);
     };
-    edge(r, kBevelLight, kTheme.frame); // raised
-    InflateRect(&r, -line, -line);
-    edge(r, kTheme.frame, kBevelLight); // lowered
+    for (const form::BevelLine& bevel : form::kPanelBevel) { // from the outside in
+        edge(r, kTheme.*bevel.topLeft, kTheme.*bevel.bottomRight);
+        InflateRect(&r, -line, -line);
+    }
 }
 
 } // namespace cinco::win32

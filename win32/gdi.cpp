@@ -21,15 +21,16 @@ void Gdi::build(int dpi) {
     const std::uint32_t filled[] = {
         kTheme.face,          kTheme.frame,          kTheme.checkBoxBase,
         kTheme.button,        kTheme.buttonHover,    kTheme.buttonPressed,
-        kTheme.buttonFocused, kTheme.buttonDisabled, kBevelLight,
+        kTheme.buttonFocused, kTheme.buttonDisabled, kTheme.light,
     };
     static_assert(std::size(filled) == std::tuple_size_v<decltype(fills_)>);
     for (std::size_t i = 0; i < fills_.size(); ++i)
         fills_[i] = {filled[i], CreateSolidBrush(colour(filled[i]))};
     frame_ = CreatePen(PS_SOLID, 1, colour(kTheme.frame));
-    // The tick is 1.6 px wide at 96 dpi, rounded.
-    tick_ = CreatePen(PS_SOLID, std::max(1, (scaled(16) + 5) / 10), colour(kTheme.windowText));
-    focus_ = CreatePen(PS_DOT, 1, colour(kTheme.buttonFocused));
+    // GDI draws whole pixels: the tick's stroke rounded.
+    tick_ = CreatePen(PS_SOLID, std::max(1, int(form::kTickStroke * dpi / 96 + 0.5)),
+                      colour(kTheme.*form::kTickInk));
+    focus_ = CreatePen(PS_DOT, 1, colour(kTheme.*form::kBoxFocus));
 }
 
 HBRUSH Gdi::brush(std::uint32_t rgb) const {

@@ -17,9 +17,6 @@ constexpr COLORREF colour(std::uint32_t rgb) {
     return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
-// The bevel's light edges, which the theme leaves to the system: white.
-inline constexpr std::uint32_t kBevelLight = 0xFFFFFF;
-
 // The window's drawing handles at one resolution: its four fonts, a solid brush for
 // each colour it fills with, the frame's pen, the tick's and the focus's. Made by
 // build() and kept until the next build() or the end; drawing only selects them.
@@ -36,8 +33,8 @@ public:
     int scaled(int pixels) const { return MulDiv(pixels, dpi_, 96); }
 
     HFONT font(form::FontRole role) const { return faces_.font(role); }
-    // The solid brush of a colour the window fills with (the theme's faces and
-    // frame, kBevelLight); null for any other.
+    // The solid brush of a colour the window fills with (the theme's faces, frame
+    // and bevel); null for any other.
     HBRUSH brush(std::uint32_t rgb) const;
     HPEN framePen() const { return frame_; } // 1 px, every control's frame
     HPEN tickPen() const { return tick_; }   // a check box's tick
