@@ -97,7 +97,7 @@ uninstalls() {
 products() {
     wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null | tr -d '\r' |
         awk '/^HKEY/ {name = ""; version = ""}
-             $1 == "DisplayName" {sub(/^[^\t ]+[\t ]+REG_SZ[\t ]+/, ""); name = $0}
+             $1 == "DisplayName" {sub(/^[\t ]*DisplayName[\t ]+REG_SZ[\t ]+/, ""); name = $0}
              $1 == "DisplayVersion" {version = $3}
              name == "Cinco Pistas" && version != "" {print version; name = ""}'
 }
