@@ -30,6 +30,7 @@ public:
     void hide(std::string_view control) override;
     bool isChecked(std::string_view control) const override;
     void clearCheck(std::string_view control) override;
+    void announce(std::string_view text) override;
 
     void btn_sairClick();
 

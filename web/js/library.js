@@ -20,24 +20,25 @@ mergeInto(LibraryManager.library, {
       node.textContent = text;
   },
 
-  page_set_visible__deps: ['$pageControl', '$pageFocusGameArea'],
+  page_set_visible__deps: ['$pageControl'],
   page_set_visible: function (name, visible) {
     var element = pageControl(name);
-    if (element.hidden === !visible)
-      return;
-    var hadFocus = !visible && element.contains(document.activeElement);
-    element.hidden = !visible;
-    if (hadFocus)
-      pageFocusGameArea();
+    if (element.hidden !== !visible)
+      element.hidden = !visible;
   },
-  // A hidden control gives the focus up to the game area, not to another
-  // control: Tab then starts the tab order from its beginning. Done once the
+
+  // Whether the control is the innermost one holding the focus.
+  page_has_focus__deps: ['$pageControl'],
+  page_has_focus: function (name) {
+    var focused = document.activeElement && document.activeElement.closest('.control');
+    return focused !== null && focused === pageControl(name) ? 1 : 0;
+  },
+
+  // The game area takes the focus from a hidden control (game/focus.h), once the
   // handler has changed everything, as focusing lays the page out.
-  $pageFocusGameArea: function () {
+  page_focus_window: function () {
     queueMicrotask(function () {
-      var form = document.getElementById('Form1');
-      if (!form.contains(document.activeElement) || !document.activeElement.checkVisibility())
-        form.focus({preventScroll: true});
+      document.getElementById('Form1').focus({preventScroll: true});
     });
   },
 
@@ -70,41 +71,16 @@ mergeInto(LibraryManager.library, {
     end.focus({preventScroll: true});
   },
 
-  // The page's own script (index.html) has kept every click on a button and
-  // every change of a box since the first screen was painted, in order, in
-  // cincoInput.queue: [name] for a click, [name, tick before the change] for a
-  // box. They go to the rules now, each against the screen the ones before it
-  // made, then each new one as it comes, by cincoInput.take.
+  // The page's own script (js/page.js, in index.html) has kept the input since
+  // the first screen was painted: it goes to the rules now, in order, then each
+  // new one as it comes.
   page_ready__deps: ['$pageWires'],
   page_ready: function () {
     var form = document.getElementById('Form1');
-    var input = window['cincoInput'];
-    var press = function (name) {
+    window['cincoInput']['start'](function (name) {
       if (pageWires.hasOwnProperty(name))
         Module['_cinco_press'](pageWires[name]);
-    };
-    var kept = input['queue'].splice(0);
-    // The browser ticked the boxes as they were clicked: back as the rules last
-    // saw them, then each change again in its turn.
-    var restored = {};
-    kept.forEach(function (entry) {
-      if (entry.length > 1 && !restored[entry[0]]) {
-        restored[entry[0]] = true;
-        document.getElementById(entry[0]).querySelector('input').checked = entry[1];
-      }
     });
-    kept.forEach(function (entry) {
-      var element = document.getElementById(entry[0]);
-      // A control an earlier answer has hidden takes nothing, as on screen.
-      if (!element.checkVisibility())
-        return;
-      if (entry.length > 1) {
-        var box = element.querySelector('input');
-        box.checked = !box.checked;
-      }
-      press(entry[0]);
-    });
-    input['take'] = press;
     form.dataset.ready = '';
     // The pictures of the coming levels are decoded once the first screen is
     // complete, while the player reads it, not while it is being drawn.

@@ -6,7 +6,7 @@
 //   mouse.{click(x, y, {clickCount}), move, down, up}, keyboard.{press, down, up},
 //   touchscreen.tap(x, y), tap(selector), focus(selector), locator(selector).{boundingBox,
 //   count, getAttribute, innerText, click}, waitForSelector(selector, {timeout}),
-//   waitForTimeout(ms), waitForLoadState(state), screenshot({clip}), setViewportSize,
+//   waitForTimeout(ms), waitForFunction(fn, arg), waitForLoadState(state), screenshot({clip}), setViewportSize,
 //   viewportSize(), context().close().
 // Chromium is playwright's own page (Debian's chromium); Firefox is Debian's firefox-esr
 // through puppeteer-core over WebDriver BiDi; WebKit is WebKitGTK's MiniBrowser through
@@ -188,6 +188,9 @@ class FirefoxPage {
   }
   waitForTimeout(ms) {
     return sleep(ms);
+  }
+  waitForFunction(fn, arg, {timeout = 10000} = {}) {
+    return waitForFunction(this, fn, arg, timeout);
   }
   async waitForLoadState(state = 'load') {
     await waitForLoad(this, state);
@@ -409,6 +412,9 @@ class WebKitPage {
   waitForTimeout(ms) {
     return sleep(ms);
   }
+  waitForFunction(fn, arg, {timeout = 10000} = {}) {
+    return waitForFunction(this, fn, arg, timeout);
+  }
   async waitForLoadState(state = 'load') {
     await waitForLoad(this, state);
   }
@@ -498,6 +504,16 @@ function locatorOf(page, selector) {
 
 // Waits for the document's load (`load`), its parsing (`domcontentloaded`), or for
 // the network to have been quiet a while after the load (`networkidle`).
+// Polls `fn(arg)` in the page until it is true.
+async function waitForFunction(page, fn, arg, timeout) {
+  const end = Date.now() + timeout;
+  while (!await page.evaluate(fn, arg).catch(() => false)) {
+    if (Date.now() > end)
+      throw new Error(`waitForFunction: not true after ${timeout} ms: ${fn}`);
+    await sleep(20);
+  }
+}
+
 // `leaving`: the document on screen is the one being left, and does not count.
 async function waitForLoad(page, state, timeout = 15000, leaving = false) {
   const end = Date.now() + timeout;
