@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "accessibility.h"
 #include "form.h"
 #include "gdi.h"
 #include "pictures.h"
@@ -23,6 +24,7 @@ void registerWidgetClasses(HINSTANCE instance);
 // under nor takes clicks from. Messages from its children go to its parent.
 struct PanelData {
     const Gdi* gdi = nullptr; // what it draws with
+    AccessibleWindows* accessible = nullptr; // what tools read it by
     std::vector<HWND> above;
 };
 
