@@ -182,8 +182,7 @@ public:
         return announced(child, out) ? S_FALSE : standard_->get_accHelp(child, out);
     }
     HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, long* topic) override {
-        return announced(child, file) ? S_FALSE
-                                      : standard_->get_accHelpTopic(file, child, topic);
+        return announced(child, file) ? S_FALSE : standard_->get_accHelpTopic(file, child, topic);
     }
     HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* out) override {
         return announced(child, out) ? S_FALSE : standard_->get_accKeyboardShortcut(child, out);
@@ -202,9 +201,8 @@ public:
     }
     HRESULT STDMETHODCALLTYPE accLocation(long* x, long* y, long* w, long* h,
                                           VARIANT child) override {
-        return standard_->accLocation(x, y, w, h, announces_ && isAnnouncement(child)
-                                                      ? self()
-                                                      : child);
+        return standard_->accLocation(x, y, w, h,
+                                      announces_ && isAnnouncement(child) ? self() : child);
     }
     HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* out) override {
         return standard_->accNavigate(direction, start, out);
@@ -256,9 +254,9 @@ bool AccessibleWindows::load() {
         return library_ != nullptr;
     // Its objects are handed out through COM, so COM first; from the system's
     // own folder only, never from beside the program.
-    HMODULE library = com_.start() ? LoadLibraryExW(L"oleacc.dll", nullptr,
-                                                    LOAD_LIBRARY_SEARCH_SYSTEM32)
-                                   : nullptr;
+    HMODULE library = com_.start()
+                          ? LoadLibraryExW(L"oleacc.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)
+                          : nullptr;
     createStandard_ =
         library ? entry<decltype(createStandard_)>(library, "CreateStdAccessibleObject") : nullptr;
     resultFrom_ = library ? entry<decltype(resultFrom_)>(library, "LresultFromObject") : nullptr;

@@ -32,7 +32,6 @@ public:
     bool start();
 
 private:
-
     HMODULE library_ = nullptr;
     bool initialised_ = false; // CoInitializeEx succeeded, so CoUninitialize is owed
     bool failed_ = false;

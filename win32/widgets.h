@@ -23,7 +23,7 @@ void registerWidgetClasses(HINSTANCE instance);
 // What a panel window keeps: the siblings drawn over it, which it neither paints
 // under nor takes clicks from. Messages from its children go to its parent.
 struct PanelData {
-    const Gdi* gdi = nullptr; // what it draws with
+    const Gdi* gdi = nullptr;                // what it draws with
     AccessibleWindows* accessible = nullptr; // what tools read it by
     std::vector<HWND> above;
 };

@@ -309,13 +309,15 @@ TEST_CASE("accessibility: the window and its panel are read by the game's names,
     const struct {
         std::string_view control;
         LONG object;
-    } named[] = {{form::kName, OBJID_WINDOW}, {form::kName, OBJID_CLIENT}, {"Panel1", OBJID_CLIENT}};
+    } named[] = {
+        {form::kName, OBJID_WINDOW}, {form::kName, OBJID_CLIENT}, {"Panel1", OBJID_CLIENT}};
     for (const auto& n : named) {
         HWND w = n.control == form::kName ? d.form().handle() : d.control(n.control);
         Microsoft::WRL::ComPtr<IAccessible> object;
-        CHECK(SUCCEEDED(AccessibleObjectFromWindow(w, DWORD(n.object), IID_IAccessible,
-                                                   reinterpret_cast<void**>(object.GetAddressOf()))),
-              n.control << " (object " << n.object << "): no accessible object");
+        CHECK(
+            SUCCEEDED(AccessibleObjectFromWindow(w, DWORD(n.object), IID_IAccessible,
+                                                 reinterpret_cast<void**>(object.GetAddressOf()))),
+            n.control << " (object " << n.object << "): no accessible object");
         const std::string name = accessibleName(object.Get(), self);
         CHECK(name == cinco::accessible::name(n.control),
               n.control << " (object " << n.object << ") is read as \"" << name << "\"");
@@ -330,8 +332,7 @@ TEST_CASE("accessibility: the window and its panel are read by the game's names,
     for (int lvl = 0; lvl < 5; ++lvl) {
         answerOnWindow(d, lvl, lvl % 2 == 0);
         d.pump();
-        const std::string want =
-            cinco::accessible::scoreAnnouncement(d.seen("lbl_score").caption);
+        const std::string want = cinco::accessible::scoreAnnouncement(d.seen("lbl_score").caption);
         CHECK(heard().size() == std::size_t(lvl + 1),
               "after answer " << lvl + 1 << ": " << heard().size() << " announcements");
         CHECK(!heard().empty() && heard().back() == want,
