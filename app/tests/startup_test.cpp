@@ -89,7 +89,7 @@ void StartupTest::themeColours() {
 void StartupTest::identity() {
     // No display name, which the toolkit would add to every window title.
     QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
-    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0.0"));
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0"));
     QCOMPARE(QGuiApplication::desktopFileName(),
              QStringLiteral("io.github.cincopistas.CincoPistas"));
     QVERIFY(!QGuiApplication::windowIcon().isNull());

@@ -56,13 +56,6 @@ std::string manifest() {
     return json + "\n  ]\n}\n";
 }
 
-std::string registerScript() {
-    // Once everything of the first visit has loaded, so it takes nothing from it.
-    return "<script>addEventListener('load',function(){if('serviceWorker' in navigator)"
-           "navigator.serviceWorker.register('sw.js',{scope:'./'}).catch(function(){})})"
-           "</script>\n";
-}
-
 std::uint64_t contentHash(std::uint64_t hash, std::string_view bytes) {
     // FNV-1a, 64 bits.
     for (unsigned char c : bytes) {

@@ -4,13 +4,14 @@
 //   node cinco-site.js SITE_DIR SOURCE_DIR SOURCE_ARCHIVE
 //   node cinco-site.js --service-worker SITE_DIR FILE_LIST
 //
-// Reads the pictures' sizes, CREDITS.md and the names under LICENSES/ from the
-// sources; writes index.html, credits.html (which links SOURCE_ARCHIVE, a file
-// name) and manifest.webmanifest into SITE_DIR. With --service-worker, once
-// every other file is in place: sw.js, which keeps the files the build wrote
-// into SITE_DIR (FILE_LIST names them, one a line, relative to SITE_DIR) for
-// offline play but the source archives and the app's icons, which a game does
-// not need.
+// Reads the pictures' sizes, the page's script (web/js/page.js), CREDITS.md and
+// the names under LICENSES/ from the sources; writes index.html, credits.html
+// (which links SOURCE_ARCHIVE, a file name) and manifest.webmanifest into
+// SITE_DIR. With --service-worker, once every other file is in place: sw.js,
+// which keeps the files the build wrote into SITE_DIR (FILE_LIST names them,
+// one a line, relative to SITE_DIR) for offline play but the source archive,
+// which a game does not need. The app's icons are kept: an installed app that
+// starts offline asks for them.
 #include "form.h"
 #include "phone.h"
 #include "renditions.h"
@@ -65,10 +66,7 @@ int fail(const std::string& what) {
 }
 
 bool offline(const std::string& file) {
-    const auto ends = [&file](std::string_view end) { return file.ends_with(end); };
-    return file != "sw.js" && !ends(".tar.gz") &&
-           std::none_of(cinco::web::kAppIcons.begin(), cinco::web::kAppIcons.end(),
-                        [&file](const auto& icon) { return file == icon.file; });
+    return file != "sw.js" && !file.ends_with(".tar.gz");
 }
 
 // `written` are the site's files this build wrote, relative to it. The worker
@@ -163,6 +161,9 @@ int main(int argc, char** argv) {
             return fail("no font file for the face \"" + std::string(family) + "\"");
     }
 
+    std::string script;
+    if (!readFile(source / "web/js/page.js", script))
+        return fail("no web/js/page.js in " + source.string());
     std::string credits;
     if (!readFile(source / "CREDITS.md", credits))
         return fail("no CREDITS.md in " + source.string());
@@ -174,7 +175,8 @@ int main(int argc, char** argv) {
     licences.insert(licences.begin(), "GPL-2.0-or-later.txt");
 
     fs::create_directories(site);
-    if (!writeFile(site / "index.html", cinco::web::indexPage(pictures)) ||
+    if (!writeFile(site / "index.html",
+                   cinco::web::indexPage(pictures, cinco::web::scriptForPage(script))) ||
         !writeFile(site / "credits.html", cinco::web::creditsPage(credits, licences, archive)) ||
         !writeFile(site / "manifest.webmanifest", cinco::web::manifest()))
         return fail("cannot write into " + site.string());

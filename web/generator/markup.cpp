@@ -74,7 +74,7 @@ std::string pictureElement(const form::Control& c, const PictureFile& file, std:
         srcset +=
             (srcset.empty() ? "" : ", ") + rendition(density) + " " + std::to_string(density) + "x";
     // The first screen's picture loads with the page; the others once it is on
-    // screen (see restScript), so they take nothing from the first paint.
+    // screen (js/page.js), so they take nothing from the first paint.
     const bool first = c.visible;
     return "<div " + attrs + "><img " +
            (first ? "src=\"" + rendition(1) + "\" srcset=\"" + srcset +
@@ -117,55 +117,27 @@ std::string element(const form::Control& c, const std::vector<PictureFile>& pict
     return {};
 }
 
-// From the first paint on, every click on a button and change of a box's tick,
-// Enter and Space on a focused button arriving as clicks, is kept in order in
-// cincoInput.queue until the game takes it (js/library.js, page_ready), which
-// then passes each new one on by cincoInput.take. Enter held down presses once.
-std::string inputScript() {
-    return "(function(){var f=document.getElementById('Form1'),i=window.cincoInput={queue:[],"
-           "take:null};function on(e){var c=e.target.closest('.control');if(!c||!f.contains(c)||"
-           "(c.classList.contains('box')?e.type!=='change':e.type!=='click'||c.tagName!=='BUTTON'"
-           "))return;if(i.take)i.take(c.id);else i.queue.push(e.type==='change'?[c.id,!e.target."
-           "checked]:[c.id])}f.addEventListener('click',on);f.addEventListener('change',on);"
-           "f.addEventListener('keydown',function(e){if(e.key==='Enter'&&e.repeat)"
-           "e.preventDefault()},true)})();";
-}
-
-// Once the first screen is on (its faces loaded and its picture decoded, then
-// one frame): the other pictures, and the script with the game.
-std::string restScript() {
-    std::string faces;
-    for (auto role :
-         {form::FontRole::Default, form::FontRole::Question, form::FontRole::ScoreTitle})
-        faces += "document.fonts.load('" + std::to_string(form::font(role).pixels) + "px \"" +
-                 std::string(form::font(role).family) + "\"'),";
-    return "<script>" + inputScript() + "Promise.all([" + faces +
-           "document.querySelector('.picture:not([hidden]) img').decode()]).catch(function(){})"
-           ".then(function(){requestAnimationFrame(function(){setTimeout(function(){"
-           "document.querySelectorAll('img[data-src]').forEach(function(i){"
-           "i.srcset=i.dataset.srcset;i.src=i.dataset.src});"
-           "var s=document.createElement('script');s.src='cinco.js';document.body.appendChild(s)"
-           "})})})</script>\n";
-}
-
 } // namespace
 
-std::string indexPage(const std::vector<PictureFile>& pictures) {
-    std::string html = "<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n"
-                       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-                       "<title>" +
-                       std::string(accessible::kGameName) +
-                       "</title>\n"
-                       "<meta name=\"description\" content=\"" +
-                       escapeHtml(kDescription) +
-                       "\">\n"
-                       "<link rel=\"icon\" type=\"image/png\" href=\"icon.png\">\n"
-                       "<link rel=\"license\" href=\"credits.html\">\n" +
-                       appHead();
+std::string indexPage(const std::vector<PictureFile>& pictures, std::string_view script) {
+    const std::string style = "\n" + styleSheet();
+    std::string html =
+        "<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n" +
+        securityPolicy({std::string(script)}, {style}) +
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+        "<title>" +
+        std::string(accessible::kGameName) +
+        "</title>\n"
+        "<meta name=\"description\" content=\"" +
+        escapeHtml(kDescription) +
+        "\">\n"
+        "<link rel=\"icon\" type=\"image/png\" href=\"icon.png\">\n"
+        "<link rel=\"license\" href=\"credits.html\">\n" +
+        appHead();
     for (const FontFile& f : kFontFiles)
         html += "<link rel=\"preload\" href=\"fonts/" + std::string(f.file) +
                 ".woff2\" as=\"font\" type=\"font/woff2\" crossorigin>\n";
-    html += "<style>\n" + styleSheet() + "</style>\n</head>\n<body>\n<main>\n";
+    html += "<style>" + style + "</style>\n</head>\n<body>\n<main>\n";
     // The page's heading, for screen readers: the window shows the game's name nowhere.
     html += "<h1 class=\"sr\">" + std::string(accessible::kGameName) + "</h1>\n";
     html += "<div id=\"stage\">\n<div id=\"" + std::string(form::kName) +
@@ -177,19 +149,23 @@ std::string indexPage(const std::vector<PictureFile>& pictures) {
             "<p><a href=\"credits.html\">Créditos e licenças</a></p>\n</section>\n"
             "<p id=\"anuncio\" class=\"sr\" role=\"status\"></p>\n"
             "<a id=\"creditos\" href=\"credits.html\">Créditos e licenças</a>\n</main>\n";
-    html += restScript() + registerScript() + "</body>\n</html>\n";
+    // The first screen is all above: the page's script comes after it.
+    html += "<script>" + std::string(script) + "</script>\n</body>\n</html>\n";
     return html;
 }
 
 std::string creditsPage(std::string_view credits, const std::vector<std::string>& licences,
                         std::string_view sourceArchive) {
+    const std::string style = "body{max-width:50em;margin:2em auto;padding:0 1em;font:16px/1.5 "
+                              "sans-serif}pre{white-space:pre-wrap}";
     std::string html =
-        "<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n"
+        "<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n" +
+        securityPolicy({}, {style}) +
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
         "<title>Cinco Pistas: créditos e licenças</title>\n"
-        "<link rel=\"icon\" type=\"image/png\" href=\"icon.png\">\n"
-        "<style>body{max-width:50em;margin:2em auto;padding:0 1em;font:16px/1.5 sans-serif}"
-        "pre{white-space:pre-wrap}</style>\n</head>\n<body>\n<main>\n"
+        "<link rel=\"icon\" type=\"image/png\" href=\"icon.png\">\n<style>" +
+        style +
+        "</style>\n</head>\n<body>\n<main>\n"
         "<h1>Cinco Pistas: créditos e licenças</h1>\n"
         "<p><a href=\"index.html\">Voltar ao jogo</a></p>\n<h2>Licenças</h2>\n<ul>\n";
     for (const std::string& l : licences)

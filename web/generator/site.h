@@ -45,19 +45,27 @@ std::string captionText(std::string_view caption);
 
 // The style sheet: the theme's colours and every control's place and face.
 std::string styleSheet();
-// index.html: the level-0 screen as static HTML, its style inline, and the script.
-std::string indexPage(const std::vector<PictureFile>& pictures);
+// index.html: the level-0 screen as static HTML, its style inline, and `script`
+// (scriptForPage of js/page.js) inline after it.
+std::string indexPage(const std::vector<PictureFile>& pictures, std::string_view script);
 // credits.html: the credits file as it stands, and links to the licence texts
 // and to the archive of the source the site was built from.
 std::string creditsPage(std::string_view credits, const std::vector<std::string>& licences,
                         std::string_view sourceArchive);
 
+// A script file as a page carries it inline: without its indentation, empty
+// lines and lines of // comments (the file keeps every comment on a line of its own).
+std::string scriptForPage(std::string_view source);
+// The <meta> of a page's Content-Security-Policy: everything from the site
+// itself, and of what is inline, only `scripts` and `styles`, by their SHA-256
+// (the exact text between the tags). A page without scripts runs none.
+std::string securityPolicy(const std::vector<std::string>& scripts,
+                           const std::vector<std::string>& styles);
+
 // The head's links to the app's manifest and icon, and its colour.
 std::string appHead();
 // manifest.webmanifest: name, language, colours and icons of the installed app.
 std::string manifest();
-// The script that registers the service worker once the page has loaded.
-std::string registerScript();
 // `hash` carried on over `bytes`; start from kHashStart.
 inline constexpr std::uint64_t kHashStart = 0xCBF29CE484222325ull;
 std::uint64_t contentHash(std::uint64_t hash, std::string_view bytes);

@@ -82,41 +82,16 @@ mergeInto(LibraryManager.library, {
     end.focus({preventScroll: true});
   },
 
-  // The page's own script (index.html) has kept every click on a button and
-  // every change of a box since the first screen was painted, in order, in
-  // cincoInput.queue: [name] for a click, [name, tick before the change] for a
-  // box. They go to the rules now, each against the screen the ones before it
-  // made, then each new one as it comes, by cincoInput.take.
+  // The page's own script (js/page.js, in index.html) has kept the input since
+  // the first screen was painted: it goes to the rules now, in order, then each
+  // new one as it comes.
   page_ready__deps: ['$pageWires'],
   page_ready: function () {
     var form = document.getElementById('Form1');
-    var input = window['cincoInput'];
-    var press = function (name) {
+    window['cincoInput']['start'](function (name) {
       if (pageWires.hasOwnProperty(name))
         Module['_cinco_press'](pageWires[name]);
-    };
-    var kept = input['queue'].splice(0);
-    // The browser ticked the boxes as they were clicked: back as the rules last
-    // saw them, then each change again in its turn.
-    var restored = {};
-    kept.forEach(function (entry) {
-      if (entry.length > 1 && !restored[entry[0]]) {
-        restored[entry[0]] = true;
-        document.getElementById(entry[0]).querySelector('input').checked = entry[1];
-      }
     });
-    kept.forEach(function (entry) {
-      var element = document.getElementById(entry[0]);
-      // A control an earlier answer has hidden takes nothing, as on screen.
-      if (!element.checkVisibility())
-        return;
-      if (entry.length > 1) {
-        var box = element.querySelector('input');
-        box.checked = !box.checked;
-      }
-      press(entry[0]);
-    });
-    input['take'] = press;
     // Tab from the game area itself walks the tab chain as the window's does:
     // Shift+Tab too starts there, from the chain's end (game/focus.h).
     form.addEventListener('keydown', function (e) {

@@ -258,4 +258,40 @@ export const tests = {
       await fs.rm(dir, {recursive: true, force: true});
     }
   },
+
+  async 'offline, the app\'s icons come from the worker, at the host\'s root as in a subfolder'(t) {
+    const {server, url: root} = await serve(t.siteDir);
+    try {
+      for (const site of [root, t.site]) {
+        const page = await openWithWorker(t, site);
+        await workerState(page);
+        await page.reload();
+        await ready(page);
+        assert.equal((await workerState(page)).controlled, true, site);
+        await page.context().setOffline(true);
+        await page.reload();
+        await ready(page);
+        // What an installed app asks for as it starts: the manifest, each of its
+        // icons, and the page's own icons.
+        const icons = await page.evaluate(async () => {
+          const manifest = await fetch(document.querySelector('link[rel=manifest]').href);
+          const addresses = (await manifest.json()).icons.map((icon) => new URL(icon.src, manifest.url).href);
+          for (const rel of ['icon', 'apple-touch-icon'])
+            addresses.push(document.querySelector(`link[rel=${rel}]`).href);
+          return Promise.all(addresses.map(async (address) => {
+            const response = await fetch(address).catch((e) => ({status: String(e), headers: new Headers()}));
+            return [address, response.status, response.headers.get('content-type')];
+          }));
+        });
+        assert.equal(icons.length, 5, site);
+        for (const [address, status, type] of icons) {
+          assert.ok(address.startsWith(site), address);
+          assert.deepEqual([status, type], [200, 'image/png'], `offline from ${site}: ${address}`);
+        }
+        await page.context().close();
+      }
+    } finally {
+      server.close();
+    }
+  },
 };

@@ -1,0 +1,97 @@
+// page.js: the page's own script, written into index.html as it is: the input kept
+// from the first paint until the game is ready, the game's start, the offline worker.
+// SPDX-License-Identifier: GPL-2.0-or-later
+//
+// The site's build copies this file into the page without its comment lines and
+// indentation, and writes the page's Content-Security-Policy with its hash: keep
+// every comment on a line of its own.
+(function () {
+  'use strict';
+  var form = document.getElementById('Form1');
+
+  // What the player did before the game was ready, oldest first. An entry is
+  // [name] for a click on a button (Enter and Space on a focused button arrive
+  // as clicks), or [name, tick] for a change of a box, tick being the tick the
+  // box had before the change.
+  var queue = [];
+  // The game's press(name), once it has taken the queue.
+  var take = null;
+
+  window.cincoInput = {
+    // Called by the game once every control is wired and the first screen set:
+    // the kept input goes to press(name), each against the screen the ones
+    // before it made, then each new one as it comes.
+    start: function (press) {
+      var kept = queue.splice(0);
+      // The browser ticked the boxes as they were clicked: back as the rules
+      // last saw them, then each change again in its turn.
+      var restored = {};
+      kept.forEach(function (entry) {
+        if (entry.length > 1 && !restored[entry[0]]) {
+          restored[entry[0]] = true;
+          document.getElementById(entry[0]).querySelector('input').checked = entry[1];
+        }
+      });
+      kept.forEach(function (entry) {
+        var element = document.getElementById(entry[0]);
+        // A control an earlier answer has hidden takes nothing, as on screen.
+        if (!element.checkVisibility())
+          return;
+        if (entry.length > 1) {
+          var box = element.querySelector('input');
+          box.checked = !box.checked;
+        }
+        press(entry[0]);
+      });
+      take = press;
+    },
+  };
+
+  function on(event) {
+    var control = event.target.closest('.control');
+    if (!control || !form.contains(control))
+      return;
+    var box = control.classList.contains('box');
+    if (box ? event.type !== 'change' : event.type !== 'click' || control.tagName !== 'BUTTON')
+      return;
+    if (take)
+      take(control.id);
+    else
+      queue.push(box ? [control.id, !event.target.checked] : [control.id]);
+  }
+  form.addEventListener('click', on);
+  form.addEventListener('change', on);
+  // Enter held down presses once.
+  form.addEventListener('keydown', function (event) {
+    if (event.key === 'Enter' && event.repeat)
+      event.preventDefault();
+  }, true);
+
+  // Once the first screen is on (its faces loaded and its picture decoded, then
+  // one frame): the other pictures, and the script with the game.
+  var faces = [];
+  document.fonts.forEach(function (face) {
+    faces.push(face.load());
+  });
+  faces.push(document.querySelector('.picture:not([hidden]) img').decode());
+  Promise.all(faces).catch(function () {}).then(function () {
+    requestAnimationFrame(function () {
+      setTimeout(function () {
+        document.querySelectorAll('img[data-src]').forEach(function (img) {
+          img.srcset = img.dataset.srcset;
+          img.src = img.dataset.src;
+        });
+        var script = document.createElement('script');
+        script.src = 'cinco.js';
+        document.body.appendChild(script);
+      });
+    });
+  });
+
+  // The worker that keeps the site for offline play, once everything of the
+  // first visit has loaded, so that it takes nothing from it.
+  addEventListener('load', function () {
+    if ('serviceWorker' in navigator)
+      navigator.serviceWorker.register('sw.js', {scope: './'}).catch(function () {});
+  });
+})();
