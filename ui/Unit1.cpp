@@ -3,7 +3,9 @@
 #include "Unit1.h"
 
 #include "accessibility.h"
+#include "accessible.h"
 #include "descriptions.h"
+#include "focus.h"
 #include "fonts.h"
 #include "form.h"
 #include "pictures.h"
@@ -64,6 +66,12 @@ QWidget* makeControl(const form::Control& c, QWidget* parent) {
                                                                 : AutoLabel::Sizing::FitText,
                           parent);
         l->setFont(cinco::designFont(c.font));
+        // A label of an ink of its own (the score's teal) carries it over the theme's text.
+        if (c.ink != form::Ink::Text) {
+            QPalette ink = l->palette();
+            ink.setColor(QPalette::WindowText, QColor::fromRgb(form::kCyanNight.*inkRole(c.ink)));
+            l->setPalette(ink);
+        }
         w = l;
         break;
     }
@@ -145,12 +153,10 @@ void TForm1::buildControls() {
     bind(img_lv4, "img_lv4");
     bind(lbl_debug, "lbl_debug");
 
-    QPalette teal = lbl_score->palette();
-    teal.setColor(QPalette::WindowText, QColor::fromRgb(form::kCyanNight.score));
-    lbl_score->setPalette(teal);
     btn_sair->setCursor(Qt::PointingHandCursor);
-    setAccessibleName(QStringLiteral("Cinco Pistas"));
-    Panel1->setAccessibleName(QStringLiteral("Quebra-cabeça"));
+    for (const cinco::accessible::Name& n : cinco::accessible::kNames)
+        (n.control == form::kName ? this : controls_.widget(n.control))
+            ->setAccessibleName(qstr(n.name));
     Label2->setBuddy(lbl_score);
 
     const std::vector<std::string_view> chain = form::tabChain();
@@ -203,8 +209,7 @@ void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!shown_) {
         shown_ = true;
-        // The first control in the tab order starts with the focus.
-        btn_sair->setFocus(Qt::OtherFocusReason);
+        controls_.widget(cinco::focus::first())->setFocus(Qt::OtherFocusReason);
         FormShow();
     }
 }
@@ -223,10 +228,9 @@ void TForm1::paintEvent(QPaintEvent*) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
-    // Enter presses the focused button at once, as Space does.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b && b->isVisible()) {
-            if (!event->isAutoRepeat())
+        if (auto* b = qobject_cast<QPushButton*>(focusWidget())) {
+            if (cinco::focus::enterPresses(controls_.nameOf(b), event->isAutoRepeat()))
                 b->click();
             return;
         }
@@ -235,20 +239,14 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TForm1::focusNextPrevChild(bool next) {
-    // When the window itself holds the focus (its focused control was hidden),
-    // Tab starts the tab order from its beginning, and Shift+Tab from its end.
-    if (focusWidget() == this || !focusWidget()) {
-        std::vector<std::string_view> chain = form::tabChain();
-        if (!next)
-            std::reverse(chain.begin(), chain.end());
-        for (std::string_view name : chain) {
-            QWidget* w = controls_.widget(name);
-            if (w->isVisibleTo(this) && w->isEnabled()) {
-                w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-                return true;
-            }
-        }
+    const std::string_view from =
+        focusWidget() ? controls_.nameOf(focusWidget()) : cinco::focus::kWindow;
+    const std::string_view to = cinco::focus::step(from, next, [this](std::string_view name) {
+        const QWidget* w = controls_.widget(name);
+        return w->isVisibleTo(this) && w->isEnabled();
+    });
+    if (to == from)
         return false;
-    }
-    return QWidget::focusNextPrevChild(next);
+    controls_.widget(to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "form.h"
+#include "gdi.h"
 #include "pictures.h"
 
 #include <windows.h>
@@ -21,6 +22,7 @@ void registerWidgetClasses(HINSTANCE instance);
 // What a panel window keeps: the siblings drawn over it, which it neither paints
 // under nor takes clicks from. Messages from its children go to its parent.
 struct PanelData {
+    const Gdi* gdi = nullptr; // what it draws with
     std::vector<HWND> above;
 };
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "controls.h"
-#include "game.h"
 
 #include <windows.h>
 
@@ -24,8 +23,6 @@ public:
     // A child window by the control's name (a name of form.h, which outlives it).
     void add(std::string_view name, HWND control);
     HWND control(std::string_view name) const;
-    // The game whose handlers a tick cleared by the program calls.
-    void setGame(Game& game) { game_ = &game; }
 
     void setCaption(std::string_view control, std::string_view caption) override;
     std::string caption(std::string_view control) const override;
@@ -37,7 +34,6 @@ public:
 private:
     HWND window_ = nullptr;
     std::function<void(std::string_view)> fit_;
-    Game* game_ = nullptr;
     std::map<std::string_view, HWND> byName_;
     std::map<std::string_view, std::string> captions_;
 };

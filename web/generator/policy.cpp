@@ -1,5 +1,5 @@
-// policy.cpp: the pages' Content-Security-Policy: the SHA-256 of every inline script and style.
-// SPDX-License-Identifier: GPL-2.0-or-later
+// policy.cpp: the pages' Content-Security-Policy, with the SHA-256 of every inline script and
+// style. SPDX-License-Identifier: GPL-2.0-or-later
 #include "site.h"
 
 #include <algorithm>
