@@ -22,7 +22,7 @@ CommandLine parseCommandLine(int argc, const char* const argv[]);
 // The text of --help: usage in one screen.
 std::string usage();
 
-// The line --version prints: "cinco-pistas 1.0.0.0".
+// The line --version prints: "cinco-pistas 1.0.0".
 std::string versionLine();
 
 } // namespace cinco

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "theme.h"
 
+#include "accessible.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPainter>
@@ -9,6 +11,8 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+
+#include <array>
 
 namespace cinco {
 
@@ -28,7 +32,7 @@ QPalette themePalette(const QPalette& base, const form::Colours& c) {
     p.setColor(QPalette::WindowText, rgb(c.windowText));
     p.setColor(QPalette::Text, rgb(c.text));
     p.setColor(QPalette::ButtonText, rgb(c.buttonText));
-    p.setColor(QPalette::Light, Qt::white);
+    p.setColor(QPalette::Light, rgb(c.light));
     p.setColor(QPalette::Mid, rgb(c.frame));
     p.setColor(QPalette::Dark, rgb(c.frame));
     p.setColor(QPalette::Highlight, rgb(c.buttonFocused));
@@ -61,14 +65,20 @@ public:
         painter->drawRect(box);
         if (option->state & (State_On | State_NoChange)) {
             painter->setRenderHint(QPainter::Antialiasing);
-            QPen tick(rgb(enabled ? colours_.text : colours_.textDisabled), 1.6);
+            QPen tick(rgb(colours_.*(enabled ? form::kTickInk : form::kDisabledInk)),
+                      form::kTickStroke);
             tick.setCapStyle(Qt::RoundCap);
             tick.setJoinStyle(Qt::RoundJoin);
             painter->setPen(tick);
-            const QRectF in = QRectF(box).adjusted(3, 3, -3, -3);
-            const QPointF mark[] = {{in.left(), in.center().y()},
-                                    {in.left() + in.width() * 0.4, in.bottom()},
-                                    {in.right(), in.top()}};
+            // The tick's square: inside the frame.
+            const QRectF in = QRectF(option->rect)
+                                  .adjusted(form::kFrameWidth, form::kFrameWidth,
+                                            -form::kFrameWidth, -form::kFrameWidth);
+            const auto at = [&in](form::TickPoint p) {
+                return QPointF(in.left() + p.x * in.width() / form::kTickSquare,
+                               in.top() + p.y * in.height() / form::kTickSquare);
+            };
+            const QPointF mark[] = {at(form::kTick[0]), at(form::kTick[1]), at(form::kTick[2])};
             painter->drawPolyline(mark, 3);
         }
         painter->restore();
@@ -78,6 +88,10 @@ private:
     form::Colours colours_;
 };
 
+// The style sheet's name of each button state, in form::ButtonState's order.
+constexpr std::array<const char*, 5> kButtonPseudoStates{"", ":focus", ":hover", ":pressed",
+                                                         ":disabled"};
+
 } // namespace
 
 const form::Colours* findTheme(const QString& name) {
@@ -85,25 +99,37 @@ const form::Colours* findTheme(const QString& name) {
 }
 
 QString styleSheet(const form::Colours& c) {
-    const auto css = [](std::uint32_t colour) { return QString::fromStdString(form::hex(colour)); };
-    return QStringLiteral("TForm1, cinco--BevelPanel { background-color: %1; }\n"
-                          "QPushButton { background-color: %2; color: %3; border: 1px solid %4;"
-                          " border-radius: 3px; padding: 2px 6px; }\n"
-                          "QPushButton:focus { background-color: %5; color: %6; }\n"
-                          "QPushButton:hover { background-color: %7; color: %6; }\n"
-                          "QPushButton:pressed { background-color: %8; color: %6; }\n"
-                          "QPushButton:disabled { background-color: %9; color: %10; }\n"
-                          "QCheckBox { color: %11; spacing: 4px; }\n"
-                          "QCheckBox:disabled { color: %12; }\n")
-        .arg(css(c.face), css(c.button), css(c.buttonText), css(c.frame), css(c.buttonFocused),
-             css(c.buttonTextLit), css(c.buttonHover), css(c.buttonPressed), css(c.buttonDisabled))
-        .arg(css(c.buttonTextDisabled), css(c.text), css(c.textDisabled));
+    const auto css = [&c](form::Role role) { return QString::fromStdString(form::hex(c.*role)); };
+    QString sheet = QStringLiteral("TForm1, cinco--BevelPanel { background-color: %1; }\n")
+                        .arg(css(&form::Colours::face));
+    // A button in each state, the later rule winning where two apply.
+    for (const form::ButtonLook& look : form::kButtonLooks) {
+        sheet += QStringLiteral("QPushButton%1 { background-color: %2; color: %3;")
+                     .arg(QLatin1String(kButtonPseudoStates[std::size_t(look.state)]),
+                          css(look.face), css(look.text));
+        if (look.state == form::ButtonState::Normal)
+            sheet += QStringLiteral(" border: %1px solid %2; border-radius: %3px;"
+                                    " padding: %4px %5px;")
+                         .arg(form::kFrameWidth)
+                         .arg(css(&form::Colours::frame))
+                         .arg(form::kButtonCornerRadius)
+                         .arg(form::kButtonPaddingY)
+                         .arg(form::kButtonPaddingX);
+        sheet += QStringLiteral(" }\n");
+    }
+    return sheet + QStringLiteral("QCheckBox { color: %1; spacing: %2px; }\n"
+                                  "QCheckBox:disabled { color: %3; }\n")
+                       .arg(css(form::inkRole(form::Ink::Text)))
+                       .arg(form::kCheckBoxGap)
+                       .arg(css(form::kDisabledInk));
 }
 
 void trySetStyle(QApplication& app, const QString& name) {
     const form::Colours* colours = findTheme(name);
     if (!colours) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Cinco Pistas"),
+        QMessageBox box(QMessageBox::Critical,
+                        QString::fromUtf8(accessible::kGameName.data(),
+                                          qsizetype(accessible::kGameName.size())),
                         QStringLiteral("Style '%1' not found").arg(name), QMessageBox::Close);
         box.exec();
         return;

@@ -7,8 +7,7 @@
 set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_NAME "cinco-pistas")
 set(CPACK_PACKAGE_VENDOR "Cinco Pistas developers")
-# Set explicitly: CPack would build its own from the first three parts only.
-set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_VERSION "${CINCO_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION "\
 Five deduction puzzles in one small window, with texts in Portuguese.

@@ -11,8 +11,9 @@ namespace cinco {
 // ("lbl_score", "Button3", "CheckBox4", ...). Texts are UTF-8; a line break inside
 // a caption is a single carriage return.
 //
-// An implementation must report every change of a check box's tick, including one
-// made by clearCheck(), by calling that box's handler (Game::CheckBox1Click ...).
+// An implementation reports the player's changes of a check box's tick by calling
+// that box's handler (wiring.h); clearCheck() is a plain setter, whose change the
+// rules report to themselves.
 class Controls {
 public:
     virtual ~Controls() = default;
@@ -23,6 +24,9 @@ public:
     virtual void hide(std::string_view control) = 0;
     virtual bool isChecked(std::string_view control) const = 0;
     virtual void clearCheck(std::string_view control) = 0;
+    // Has assistive technologies say `text` now, without moving the focus: a
+    // screen reader speaks it. The rules say when (accessible.h).
+    virtual void announce(std::string_view text) { static_cast<void>(text); }
 };
 
 } // namespace cinco

@@ -12,6 +12,7 @@ namespace {
 using K = Kind;
 using F = FontRole;
 using S = Sizing;
+using I = Ink;
 constexpr Fit kNoFit = Fit::None;
 
 // The first puzzle's question, which the window shows as it first appears.
@@ -25,30 +26,30 @@ constexpr std::string_view kQuestion0 =
 // window first appears, which is the screen of the first puzzle.
 // clang-format off
 const std::array<Control, 23> kControls{{
-    // name         kind         parent    {left, top, width, height} caption  visible tab font        sizing          fit
-    {"Panel1",      K::Panel,    kName,    {32, 136, 497, 511},  "",         true,   1,  F::Default,    S::Fixed,       kNoFit},
-    {"lbl_problem", K::Label,    kName,    {24, 24, 669, 81},    kQuestion0, true,   -1, F::Question,   S::WrapToWidth, kNoFit},
-    {"img_lv0",     K::Picture,  "Panel1", {24, 32, 401, 377},   "",         true,   -1, F::Default,    S::Fixed,       Fit::Stretch},
-    {"Button1",     K::Button,   "Panel1", {24, 432, 75, 57},    "Azul",     true,   0,  F::Default,    S::Fixed,       kNoFit},
-    {"Button2",     K::Button,   "Panel1", {105, 432, 75, 57},   "Vermelho", true,   1,  F::Default,    S::Fixed,       kNoFit},
-    {"Button3",     K::Button,   "Panel1", {186, 432, 75, 57},   "Verde",    true,   2,  F::Default,    S::Fixed,       kNoFit},
-    {"Button4",     K::Button,   "Panel1", {267, 432, 75, 57},   "Laranja",  true,   3,  F::Default,    S::Fixed,       kNoFit},
-    {"Label2",      K::Label,    kName,    {551, 170, 70, 37},   "Score",    true,   -1, F::ScoreTitle, S::FitText,     kNoFit},
-    {"lbl_score",   K::Label,    kName,    {551, 213, 33, 25},   "000",      true,   -1, F::Score,      S::FitText,     kNoFit},
-    {"btn_sair",    K::Button,   kName,    {632, 562, 49, 43},   "Sair",     true,   0,  F::Default,    S::Fixed,       kNoFit},
-    {"Button5",     K::Button,   "Panel1", {348, 432, 75, 57},   "Abacaxi",  false,  4,  F::Default,    S::Fixed,       kNoFit},
-    {"CheckBox1",   K::CheckBox, "Panel1", {24, 432, 97, 17},    "Abacaxi",  false,  5,  F::Default,    S::Fixed,       kNoFit},
-    {"CheckBox2",   K::CheckBox, "Panel1", {24, 455, 97, 17},    "Banana",   false,  6,  F::Default,    S::Fixed,       kNoFit},
-    {"CheckBox3",   K::CheckBox, "Panel1", {176, 431, 97, 17},   "Uva",      false,  7,  F::Default,    S::Fixed,       kNoFit},
-    {"CheckBox5",   K::CheckBox, "Panel1", {326, 431, 97, 17},   "Morango",  false,  8,  F::Default,    S::Fixed,       kNoFit},
-    {"btnOk",       K::Button,   "Panel1", {326, 448, 83, 31},   "É isso!",  false,  9,  F::Default,    S::Fixed,       kNoFit},
-    {"CheckBox4",   K::CheckBox, kName,    {210, 592, 97, 17},   "Laranja",  false,  2,  F::Default,    S::Fixed,       kNoFit},
-    {"img_lv1",     K::Picture,  "Panel1", {24, 32, 401, 377},   "",         false,  -1, F::Default,    S::Fixed,       Fit::Stretch},
-    {"img_lv2",     K::Picture,  "Panel1", {24, 32, 401, 377},   "",         false,  -1, F::Default,    S::Fixed,       Fit::Stretch},
-    {"img_final",   K::Picture,  "Panel1", {24, 32, 401, 377},   "",         false,  -1, F::Default,    S::Fixed,       Fit::Stretch},
-    {"img_lv3",     K::Picture,  "Panel1", {-2, 16, 491, 377},   "",         false,  -1, F::Default,    S::Fixed,       Fit::Proportional},
-    {"img_lv4",     K::Picture,  "Panel1", {24, 32, 401, 377},   "",         false,  -1, F::Default,    S::Fixed,       Fit::Stretch},
-    {"lbl_debug",   K::Label,    kName,    {592, 280, 46, 13},   "lbl_debug", false, -1, F::Default,    S::FitText,     kNoFit},
+    // name         kind         parent    {left, top, width, height} caption  visible tab font        sizing          fit                ink
+    {"Panel1",      K::Panel,    kName,    {32, 136, 497, 511},  "",         true,   1,  F::Default,    S::Fixed,       kNoFit,            I::Text},
+    {"lbl_problem", K::Label,    kName,    {24, 24, 669, 81},    kQuestion0, true,   -1, F::Question,   S::WrapToWidth, kNoFit,            I::Text},
+    {"img_lv0",     K::Picture,  "Panel1", {24, 32, 401, 377},   "",         true,   -1, F::Default,    S::Fixed,       Fit::Stretch,      I::Text},
+    {"Button1",     K::Button,   "Panel1", {24, 432, 75, 57},    "Azul",     true,   0,  F::Default,    S::Fixed,       kNoFit,            I::Text},
+    {"Button2",     K::Button,   "Panel1", {105, 432, 75, 57},   "Vermelho", true,   1,  F::Default,    S::Fixed,       kNoFit,            I::Text},
+    {"Button3",     K::Button,   "Panel1", {186, 432, 75, 57},   "Verde",    true,   2,  F::Default,    S::Fixed,       kNoFit,            I::Text},
+    {"Button4",     K::Button,   "Panel1", {267, 432, 75, 57},   "Laranja",  true,   3,  F::Default,    S::Fixed,       kNoFit,            I::Text},
+    {"Label2",      K::Label,    kName,    {551, 170, 70, 37},   "Score",    true,   -1, F::ScoreTitle, S::FitText,     kNoFit,            I::Text},
+    {"lbl_score",   K::Label,    kName,    {551, 213, 33, 25},   "000",      true,   -1, F::Score,      S::FitText,     kNoFit,            I::Score},
+    {"btn_sair",    K::Button,   kName,    {632, 562, 49, 43},   "Sair",     true,   0,  F::Default,    S::Fixed,       kNoFit,            I::Text},
+    {"Button5",     K::Button,   "Panel1", {348, 432, 75, 57},   "Abacaxi",  false,  4,  F::Default,    S::Fixed,       kNoFit,            I::Text},
+    {"CheckBox1",   K::CheckBox, "Panel1", {24, 432, 97, 17},    "Abacaxi",  false,  5,  F::Default,    S::Fixed,       kNoFit,            I::Text},
+    {"CheckBox2",   K::CheckBox, "Panel1", {24, 455, 97, 17},    "Banana",   false,  6,  F::Default,    S::Fixed,       kNoFit,            I::Text},
+    {"CheckBox3",   K::CheckBox, "Panel1", {176, 431, 97, 17},   "Uva",      false,  7,  F::Default,    S::Fixed,       kNoFit,            I::Text},
+    {"CheckBox5",   K::CheckBox, "Panel1", {326, 431, 97, 17},   "Morango",  false,  8,  F::Default,    S::Fixed,       kNoFit,            I::Text},
+    {"btnOk",       K::Button,   "Panel1", {326, 448, 83, 31},   "É isso!",  false,  9,  F::Default,    S::Fixed,       kNoFit,            I::Text},
+    {"CheckBox4",   K::CheckBox, kName,    {210, 592, 97, 17},   "Laranja",  false,  2,  F::Default,    S::Fixed,       kNoFit,            I::Text},
+    {"img_lv1",     K::Picture,  "Panel1", {24, 32, 401, 377},   "",         false,  -1, F::Default,    S::Fixed,       Fit::Stretch,      I::Text},
+    {"img_lv2",     K::Picture,  "Panel1", {24, 32, 401, 377},   "",         false,  -1, F::Default,    S::Fixed,       Fit::Stretch,      I::Text},
+    {"img_final",   K::Picture,  "Panel1", {24, 32, 401, 377},   "",         false,  -1, F::Default,    S::Fixed,       Fit::Stretch,      I::Text},
+    {"img_lv3",     K::Picture,  "Panel1", {-2, 16, 491, 377},   "",         false,  -1, F::Default,    S::Fixed,       Fit::Proportional, I::Text},
+    {"img_lv4",     K::Picture,  "Panel1", {24, 32, 401, 377},   "",         false,  -1, F::Default,    S::Fixed,       Fit::Stretch,      I::Text},
+    {"lbl_debug",   K::Label,    kName,    {592, 280, 46, 13},   "lbl_debug", false, -1, F::Default,    S::FitText,     kNoFit,            I::Text},
 }};
 // clang-format on
 
@@ -88,16 +89,22 @@ std::optional<Rect> windowRect(std::string_view name) {
     return std::nullopt;
 }
 
+std::vector<const Control*> children(std::string_view parent) {
+    std::vector<const Control*> out;
+    for (const Control& c : kControls)
+        if (c.parent == parent)
+            out.push_back(&c);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Control* a, const Control* b) { return a->tabOrder < b->tabOrder; });
+    return out;
+}
+
 namespace {
 
 void appendTabStops(std::string_view parent, std::vector<std::string_view>& chain) {
-    std::vector<const Control*> stops;
-    for (const Control& c : kControls)
-        if (c.parent == parent && c.tabOrder >= 0)
-            stops.push_back(&c);
-    std::stable_sort(stops.begin(), stops.end(),
-                     [](const Control* a, const Control* b) { return a->tabOrder < b->tabOrder; });
-    for (const Control* c : stops) {
+    for (const Control* c : children(parent)) {
+        if (c->tabOrder < 0)
+            continue;
         if (c->kind == Kind::Panel)
             appendTabStops(c->name, chain);
         else

@@ -5,6 +5,7 @@
 #include "rect.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -63,6 +64,12 @@ enum class Fit {
     Proportional, // scaled down keeping its aspect ratio, from the top-left corner
 };
 
+// Which of the theme's colours a control's text is drawn in (Colours below).
+enum class Ink {
+    Text,  // the colour of every label, panel and check box
+    Score, // the score's own teal
+};
+
 using Rect = cinco::Rect;
 
 struct Control {
@@ -76,6 +83,7 @@ struct Control {
     FontRole font;
     Sizing sizing;
     Fit fit;
+    Ink ink;
 };
 
 // Every control, in the order the window declares them.
@@ -88,6 +96,11 @@ const Control* find(std::string_view name);
 Rect windowRect(const Control& control);
 // The same by name; a name the window lacks gives nothing.
 std::optional<Rect> windowRect(std::string_view name);
+
+// The controls inside `parent` (kName: the window) in the order the keyboard
+// meets them: those that take no focus first, in the order the window declares
+// them, then the tab stops by their tab order.
+std::vector<const Control*> children(std::string_view parent);
 
 // The focus chain the Tab key walks, from its start: the window's tab stops by
 // their order, a container's tab stops taking its place in the chain.
@@ -111,9 +124,79 @@ struct Colours {
     std::uint32_t checkBoxBase = 0xFFFFFF; // inside a check box's frame
     std::uint32_t score = 0x006E6E;        // lbl_score's own teal, 4.8:1 on face
     std::uint32_t page = 0x1B2033;         // round the window, in the browser edition
+    std::uint32_t light = 0xFFFFFF;        // the lit edges of the panel's bevel
 };
 inline constexpr Colours kCyanNight{};
 inline constexpr std::string_view kThemeName = "Cyan Night";
+
+// The look of each part of a control, as roles in the colour table, so that every
+// theme fills the same table and every front end paints from it.
+using Role = std::uint32_t Colours::*;
+
+// A button's face and text in each of its states. Where several hold at once,
+// the last in this order wins: focused, under the pointer, pressed, disabled.
+enum class ButtonState { Normal, Focused, Hot, Pressed, Disabled };
+struct ButtonLook {
+    ButtonState state;
+    Role face;
+    Role text;
+};
+inline constexpr std::array<ButtonLook, 5> kButtonLooks{{
+    {ButtonState::Normal, &Colours::button, &Colours::buttonText},
+    {ButtonState::Focused, &Colours::buttonFocused, &Colours::buttonTextLit},
+    {ButtonState::Hot, &Colours::buttonHover, &Colours::buttonTextLit},
+    {ButtonState::Pressed, &Colours::buttonPressed, &Colours::buttonTextLit},
+    {ButtonState::Disabled, &Colours::buttonDisabled, &Colours::buttonTextDisabled},
+}};
+constexpr ButtonState buttonState(bool focused, bool hot, bool pressed, bool disabled) {
+    return disabled  ? ButtonState::Disabled
+           : pressed ? ButtonState::Pressed
+           : hot     ? ButtonState::Hot
+           : focused ? ButtonState::Focused
+                     : ButtonState::Normal;
+}
+constexpr const ButtonLook& buttonLook(ButtonState state) {
+    return kButtonLooks[static_cast<std::size_t>(state)];
+}
+
+// Sizes at 96 dots per inch: a button is framed by one line of `frame`, its corners
+// rounded; a check box is a square framed likewise, on `checkBoxBase`, its caption
+// a gap to its right; focus on a box is a dotted line of `boxFocus` round its caption.
+inline constexpr int kFrameWidth = 1;
+inline constexpr int kButtonCornerRadius = 3;
+inline constexpr int kButtonPaddingX = 6;
+inline constexpr int kButtonPaddingY = 2;
+inline constexpr int kCheckBoxSide = 13;
+inline constexpr int kCheckBoxGap = 4;
+inline constexpr Role kBoxFocus = &Colours::buttonFocused;
+
+// The tick of a ticked box: one stroke through three points of the square inside
+// the box's frame, that square taken as kTickSquare units a side.
+struct TickPoint {
+    double x;
+    double y;
+};
+inline constexpr double kTickSquare = 11;
+inline constexpr std::array<TickPoint, 3> kTick{{{2, 5.5}, {4.5, 8.5}, {9.5, 1.5}}};
+inline constexpr double kTickStroke = 1.6; // pixels at 96 dots per inch
+inline constexpr Role kTickInk = &Colours::windowText;
+
+// The panel's frame: a raised line outside a lowered one, each one pixel wide at
+// 96 dots per inch, drawn from the outside in.
+struct BevelLine {
+    Role topLeft;
+    Role bottomRight;
+};
+inline constexpr std::array<BevelLine, 2> kPanelBevel{{
+    {&Colours::light, &Colours::frame}, // raised
+    {&Colours::frame, &Colours::light}, // lowered
+}};
+
+// The colour a control's text is drawn in, and the one it is drawn in disabled.
+constexpr Role inkRole(Ink ink) {
+    return ink == Ink::Score ? &Colours::score : &Colours::text;
+}
+inline constexpr Role kDisabledInk = &Colours::textDisabled;
 
 // "#RRGGBB".
 std::string hex(std::uint32_t rgb);

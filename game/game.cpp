@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "game.h"
 
+#include "accessible.h"
+#include "wiring.h"
+
 #include <string>
 
 namespace cinco {
@@ -11,6 +14,35 @@ namespace {
 std::string boxName(int n) {
     return "CheckBox" + std::to_string(n);
 }
+
+// The window as a level's redraw sees it: a box it clears is reported to the
+// rules as any other change of a tick is, by the box's handler.
+class Redraw final : public Controls {
+public:
+    Redraw(Game& game, Controls& window) : game_(game), window_(window) {}
+
+    void setCaption(std::string_view control, std::string_view caption) override {
+        window_.setCaption(control, caption);
+    }
+    std::string caption(std::string_view control) const override {
+        return window_.caption(control);
+    }
+    void show(std::string_view control) override { window_.show(control); }
+    void hide(std::string_view control) override { window_.hide(control); }
+    bool isChecked(std::string_view control) const override { return window_.isChecked(control); }
+    void clearCheck(std::string_view control) override {
+        if (!window_.isChecked(control))
+            return;
+        window_.clearCheck(control);
+        if (const Wire* wire = findWire(control))
+            dispatch(game_, *wire);
+    }
+    void announce(std::string_view text) override { window_.announce(text); }
+
+private:
+    Game& game_;
+    Controls& window_;
+};
 
 } // namespace
 
@@ -23,7 +55,9 @@ void Game::advance(std::int32_t reward) {
     // Reward first, then the level, then the redraw, which already shows the new score.
     state_.score += reward;
     state_.lvl += 1;
-    updateLevel(state_, window_);
+    Redraw redraw(*this, window_);
+    updateLevel(state_, redraw);
+    window_.announce(accessible::scoreAnnouncement(window_.caption("lbl_score")));
 }
 
 void Game::buttonClick(int n) {

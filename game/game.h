@@ -38,6 +38,15 @@ constexpr std::string_view pictureAfter(std::string_view picture) {
     return {};
 }
 
+// The pictures a window holds while level `lvl` is on screen: the level's own and
+// the next one's (empty where there is none). Every other picture can go.
+constexpr std::array<std::string_view, 2> picturesHeld(int lvl) {
+    if (lvl < 0 || std::size_t(lvl) >= kLevelPictures.size())
+        return {};
+    const std::string_view shown = kLevelPictures[std::size_t(lvl)];
+    return {shown, pictureAfter(shown)};
+}
+
 // The handlers of the window's answer controls. Each changes the counters as the
 // rules say and, when the level changes, redraws once through updateLevel.
 class Game {

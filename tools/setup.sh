@@ -16,9 +16,16 @@ WEB_BUILD_PACKAGES=(emscripten nodejs woff2 fonttools git)
 WEB_PACKAGES=("${WEB_BUILD_PACKAGES[@]}" chromium)
 # The Windows edition: its cross build with mingw-w64, the zip and the MSI
 # (./play --windows), and its tests under Wine on a virtual X server (win32/test).
+# make-msi writes the MSI's summary information with Debian's Python and libmsi.
 WINDOWS_BUILD_PACKAGES=(cmake make g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 msitools wixl zip
-                        fonts-liberation fonts-wine)
+                        python3-gi gir1.2-libmsi-1.0 fonts-liberation fonts-wine)
 WINDOWS_PACKAGES=("${WINDOWS_BUILD_PACKAGES[@]}" wine wine64 xvfb xauth unzip)
+# tools/release: the .deb (dpkg-shlibdeps, file) and the checks of what it made (unzip),
+# and what its test uses besides:
+# diffoscope explains a difference between two releases (wabt lets it read .wasm),
+# gpg signs the checksums.
+RELEASE_PACKAGES=(dpkg-dev file binutils unzip)
+RELEASE_TEST_PACKAGES=("${RELEASE_PACKAGES[@]}" diffoscope-minimal wabt gpg gpg-agent)
 # Debian's npm, unless a Node that brings its own is installed (NodeSource's
 # nodejs conflicts with Debian's npm).
 command -v npm >/dev/null 2>&1 || WEB_PACKAGES+=(npm)

@@ -3,7 +3,9 @@
 #include "Unit1.h"
 
 #include "accessibility.h"
+#include "accessible.h"
 #include "descriptions.h"
+#include "focus.h"
 #include "fonts.h"
 #include "form.h"
 #include "pictures.h"
@@ -19,6 +21,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <string_view>
 
 using cinco::AreaCheckBox;
 using cinco::AutoLabel;
@@ -42,8 +48,8 @@ PictureBox* picture(QWidget* parent, const char* name, QRect geometry, cinco::Fi
     // is on screen.
     const cinco::Picture* bound = cinco::findPicture(control);
     Q_ASSERT(bound);
-    p->setPicture(*bound, bound == &cinco::kPictures.front() ? PictureBox::Loading::Now
-                                                             : PictureBox::Loading::Later);
+    p->setPicture(*bound, name == cinco::kLevelPictures.front() ? PictureBox::Loading::Now
+                                                                : PictureBox::Loading::Later);
     p->setAccessibleName(cinco::pictureName(control));
     p->setAccessibleDescription(cinco::pictureDescription(control));
     return p;
@@ -64,6 +70,12 @@ QWidget* makeControl(const form::Control& c, QWidget* parent) {
                                                                 : AutoLabel::Sizing::FitText,
                           parent);
         l->setFont(cinco::designFont(c.font));
+        // A label of an ink of its own (the score's teal) carries it over the theme's text.
+        if (c.ink != form::Ink::Text) {
+            QPalette ink = l->palette();
+            ink.setColor(QPalette::WindowText, QColor::fromRgb(form::kCyanNight.*inkRole(c.ink)));
+            l->setPalette(ink);
+        }
         w = l;
         break;
     }
@@ -118,12 +130,12 @@ void TForm1::buildControls() {
         controls_.widget(c.name)->setVisible(c.visible);
     }
 
-    const auto bind = [this](auto*& field, const char* name) {
+    const auto bind = [this](auto*& field, std::string_view name) {
         field = qobject_cast<std::remove_reference_t<decltype(field)>>(controls_.widget(name));
     };
     bind(Panel1, "Panel1");
     bind(lbl_problem, "lbl_problem");
-    bind(img_lv0, "img_lv0");
+    bind(img_lv0, cinco::kLevelPictures.front());
     bind(Button1, "Button1");
     bind(Button2, "Button2");
     bind(Button3, "Button3");
@@ -145,12 +157,10 @@ void TForm1::buildControls() {
     bind(img_lv4, "img_lv4");
     bind(lbl_debug, "lbl_debug");
 
-    QPalette teal = lbl_score->palette();
-    teal.setColor(QPalette::WindowText, QColor::fromRgb(form::kCyanNight.score));
-    lbl_score->setPalette(teal);
     btn_sair->setCursor(Qt::PointingHandCursor);
-    setAccessibleName(QStringLiteral("Cinco Pistas"));
-    Panel1->setAccessibleName(QStringLiteral("Quebra-cabeça"));
+    for (const cinco::accessible::Name& n : cinco::accessible::kNames)
+        (n.control == form::kName ? this : controls_.widget(n.control))
+            ->setAccessibleName(qstr(n.name));
     Label2->setBuddy(lbl_score);
 
     const std::vector<std::string_view> chain = form::tabChain();
@@ -166,11 +176,36 @@ void TForm1::wireControls() {
         const auto call = [this, &wire] {
             if (!cinco::dispatch(game_, wire))
                 btn_sairClick();
+            holdPictures(false);
         };
         if (auto* box = qobject_cast<QCheckBox*>(control))
             connect(box, &QCheckBox::toggled, this, call);
         else
             connect(qobject_cast<QAbstractButton*>(control), &QAbstractButton::clicked, this, call);
+    }
+    // Once a picture is on screen, the window paints first, its controls next, then
+    // the frame is flushed; a zero timer runs once all of that is done.
+    for (PictureBox* box : findChildren<PictureBox*>())
+        connect(box, &PictureBox::painted, this, [this] {
+            if (holdRequested_)
+                return;
+            holdRequested_ = true;
+            QTimer::singleShot(0, this, [this] {
+                holdRequested_ = false;
+                holdPictures(true);
+            });
+        });
+}
+
+void TForm1::holdPictures(bool loadHeld) {
+    const auto held = cinco::picturesHeld(game_.counters().lvl);
+    for (PictureBox* box : findChildren<PictureBox*>()) {
+        const QByteArray name = box->objectName().toLatin1();
+        if (std::find(held.begin(), held.end(),
+                      std::string_view(name.constData(), std::size_t(name.size()))) == held.end())
+            box->release();
+        else if (loadHeld)
+            box->load();
     }
 }
 
@@ -203,8 +238,7 @@ void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!shown_) {
         shown_ = true;
-        // The first control in the tab order starts with the focus.
-        btn_sair->setFocus(Qt::OtherFocusReason);
+        controls_.widget(cinco::focus::first())->setFocus(Qt::OtherFocusReason);
         FormShow();
     }
 }
@@ -223,10 +257,9 @@ void TForm1::paintEvent(QPaintEvent*) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
-    // Enter presses the focused button at once, as Space does.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b && b->isVisible()) {
-            if (!event->isAutoRepeat())
+        if (auto* b = qobject_cast<QPushButton*>(focusWidget())) {
+            if (cinco::focus::enterPresses(controls_.nameOf(b), event->isAutoRepeat()))
                 b->click();
             return;
         }
@@ -235,20 +268,14 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TForm1::focusNextPrevChild(bool next) {
-    // When the window itself holds the focus (its focused control was hidden),
-    // Tab starts the tab order from its beginning, and Shift+Tab from its end.
-    if (focusWidget() == this || !focusWidget()) {
-        std::vector<std::string_view> chain = form::tabChain();
-        if (!next)
-            std::reverse(chain.begin(), chain.end());
-        for (std::string_view name : chain) {
-            QWidget* w = controls_.widget(name);
-            if (w->isVisibleTo(this) && w->isEnabled()) {
-                w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-                return true;
-            }
-        }
+    const std::string_view from =
+        focusWidget() ? controls_.nameOf(focusWidget()) : cinco::focus::kWindow;
+    const std::string_view to = cinco::focus::step(from, next, [this](std::string_view name) {
+        const QWidget* w = controls_.widget(name);
+        return w->isVisibleTo(this) && w->isEnabled();
+    });
+    if (to == from)
         return false;
-    }
-    return QWidget::focusNextPrevChild(next);
+    controls_.widget(to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }

@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "form_controls.h"
 
+#include "focus.h"
 #include "widgets/auto_label.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QSignalBlocker>
 #include <QWidget>
 
 namespace cinco {
@@ -19,9 +22,19 @@ QString qstr(std::string_view s) {
 
 void FormControls::collect() {
     byName_.clear();
-    for (QWidget* w : window_.findChildren<QWidget*>())
-        if (!w->objectName().isEmpty())
-            byName_.insert(w->objectName(), w);
+    names_.clear();
+    for (const form::Control& c : form::kControls) {
+        auto* w = window_.findChild<QWidget*>(qstr(c.name));
+        if (!w)
+            qFatal("The window has no control named \"%.*s\"", int(c.name.size()), c.name.data());
+        byName_.insert(qstr(c.name), w);
+        names_.insert(w, std::string(c.name));
+    }
+}
+
+std::string_view FormControls::nameOf(const QWidget* widget) const {
+    const auto it = names_.constFind(widget);
+    return it == names_.constEnd() ? focus::kWindow : std::string_view(*it);
 }
 
 QWidget* FormControls::widget(std::string_view name) const {
@@ -56,8 +69,8 @@ void FormControls::hide(std::string_view name) {
     QWidget* w = widget(name);
     // Take the focus back to the window first: left to itself, the toolkit would
     // pass it along the tab chain as the control goes.
-    if (const QWidget* focus = window_.focusWidget();
-        focus && (focus == w || w->isAncestorOf(focus)))
+    if (const QWidget* focused = window_.focusWidget();
+        focused && focus::afterHide(nameOf(focused), name) == focus::kWindow)
         window_.setFocus(Qt::OtherFocusReason);
     w->setVisible(false);
 }
@@ -68,8 +81,18 @@ bool FormControls::isChecked(std::string_view name) const {
 }
 
 void FormControls::clearCheck(std::string_view name) {
-    if (auto* box = qobject_cast<QAbstractButton*>(widget(name)))
+    // Unticked without a signal: the rules report the change to themselves.
+    if (auto* box = qobject_cast<QAbstractButton*>(widget(name))) {
+        const QSignalBlocker quiet(box);
         box->setChecked(false);
+    }
+}
+
+void FormControls::announce(std::string_view text) {
+    QWidget* score = widget("lbl_score");
+    score->setAccessibleDescription(qstr(text));
+    QAccessibleEvent changed(score, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 } // namespace cinco

@@ -2,23 +2,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "page.h"
 
+#include "focus.h"
 #include "form.h"
 #include "page_js.h"
 #include "wiring.h"
 
 namespace cinco::web {
-
-namespace {
-
-// The score as a sentence: its lines (the verdict) become sentences of their own.
-std::string scoreAnnouncement(std::string_view caption) {
-    std::string text = "Pontuação: ";
-    for (char c : caption)
-        text += c == '\r' ? std::string(". ") : std::string(1, c);
-    return text;
-}
-
-} // namespace
 
 Page::Page() : game_(*this) {
     for (const form::Control& c : form::kControls)
@@ -39,6 +28,14 @@ void Page::press(int wire) {
         btn_sairClick();
 }
 
+void Page::tabFromWindow(bool forward) {
+    const std::string_view to = focus::step(focus::kWindow, forward, [](std::string_view c) {
+        return page_is_shown(std::string(c).c_str()) != 0;
+    });
+    if (to != focus::kWindow)
+        page_focus(std::string(to).c_str());
+}
+
 void Page::btn_sairClick() {
     ended_ = true;
     page_end_game();
@@ -48,11 +45,8 @@ void Page::setCaption(std::string_view control, std::string_view caption) {
     auto it = captions_.find(control);
     if (it == captions_.end())
         return;
-    const bool changed = it->second != caption;
     it->second = caption;
     page_set_caption(it->first.c_str(), it->second.c_str());
-    if (changed && control == "lbl_score")
-        page_announce(scoreAnnouncement(caption).c_str());
 }
 
 std::string Page::caption(std::string_view control) const {
@@ -65,7 +59,13 @@ void Page::show(std::string_view control) {
 }
 
 void Page::hide(std::string_view control) {
+    std::string_view focused = focus::kWindow;
+    for (const form::Control& c : form::kControls)
+        if (page_has_focus(std::string(c.name).c_str()))
+            focused = c.name;
     page_set_visible(std::string(control).c_str(), 0);
+    if (focus::afterHide(focused, control) == focus::kWindow)
+        page_focus_window();
 }
 
 bool Page::isChecked(std::string_view control) const {
@@ -73,13 +73,11 @@ bool Page::isChecked(std::string_view control) const {
 }
 
 void Page::clearCheck(std::string_view control) {
-    const std::string name(control);
-    if (!page_is_checked(name.c_str()))
-        return;
-    page_set_checked(name.c_str(), 0);
-    // A page reports no change made by a script: the box's handler is called here.
-    if (const Wire* w = findWire(control))
-        dispatch(game_, *w);
+    page_set_checked(std::string(control).c_str(), 0);
+}
+
+void Page::announce(std::string_view text) {
+    page_announce(std::string(text).c_str());
 }
 
 } // namespace cinco::web

@@ -23,6 +23,8 @@ public:
     void start();
     // A control wired by start() was clicked, or a box's tick changed.
     void press(int wire);
+    // Tab (`forward`) or Shift+Tab while the game area itself has the focus.
+    void tabFromWindow(bool forward);
 
     void setCaption(std::string_view control, std::string_view caption) override;
     std::string caption(std::string_view control) const override;
@@ -30,6 +32,7 @@ public:
     void hide(std::string_view control) override;
     bool isChecked(std::string_view control) const override;
     void clearCheck(std::string_view control) override;
+    void announce(std::string_view text) override;
 
     void btn_sairClick();
 

@@ -2,9 +2,12 @@
 // wiring. SPDX-License-Identifier: GPL-2.0-or-later
 #include "Unit1.h"
 
+#include "accessible.h"
 #include "draw.h"
+#include "focus.h"
 #include "picture_text.h"
 #include "text.h"
+#include "window_data.h"
 #include "wiring.h"
 
 #include <commctrl.h>
@@ -18,20 +21,11 @@ namespace win32 = cinco::win32;
 namespace {
 
 constexpr const wchar_t* kFormClass = L"CincoForm1";
-constexpr int kFirstId = 100; // a control's id: kFirstId + its index in form::kControls
-
-int idOf(const form::Control& c) {
-    return kFirstId + int(&c - form::kControls.data());
-}
-
-const form::Control* controlOfId(int id) {
-    const int i = id - kFirstId;
-    return i >= 0 && i < int(form::kControls.size()) ? &form::kControls[std::size_t(i)] : nullptr;
-}
+constexpr int kFirstId = 100; // the child windows' ids, in the order they are made
 
 // The controls in the order they are made, which is their Z order among siblings and
 // so the order Windows walks them: the tab stops by their place in the tab order,
-// then the rest as the window declares them.
+// then the rest as the window declares them; a parent before its children.
 std::vector<const form::Control*> creationOrder() {
     std::vector<const form::Control*> order;
     for (const form::Control& c : form::kControls)
@@ -42,10 +36,32 @@ std::vector<const form::Control*> creationOrder() {
         };
         return rank(a) < rank(b);
     });
-    // A parent before its children.
     std::stable_partition(order.begin(), order.end(),
                           [](const auto* c) { return c->parent == form::kName; });
     return order;
+}
+
+bool overlap(const form::Rect& a, const form::Rect& b) {
+    return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
+}
+
+// The siblings the window lays over a control where the two meet: in the
+// description, as in the design, a control declared later lies above.
+std::vector<const form::Control*> laidOver(const form::Control& below) {
+    std::vector<const form::Control*> above;
+    bool later = false;
+    for (const form::Control& c : form::kControls) {
+        if (later && c.parent == below.parent &&
+            overlap(form::windowRect(c), form::windowRect(below)))
+            above.push_back(&c);
+        later = later || &c == &below;
+    }
+    return above;
+}
+
+// The colour a control's text is drawn in, by its role.
+std::uint32_t inkOf(const form::Control* c) {
+    return form::kCyanNight.*form::inkRole(c ? c->ink : form::Ink::Text);
 }
 
 RECT workArea() {
@@ -58,7 +74,7 @@ RECT workArea() {
 
 } // namespace
 
-TForm1::TForm1(HINSTANCE instance) : instance_(instance), faces_(instance) {
+TForm1::TForm1(HINSTANCE instance) : instance_(instance), gdi_(instance) {
     INITCOMMONCONTROLSEX common{sizeof common, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&common);
     win32::registerWidgetClasses(instance);
@@ -71,7 +87,6 @@ TForm1::TForm1(HINSTANCE instance) : instance_(instance), faces_(instance) {
     c.hIcon = LoadIconW(instance, L"MAINICON");
     RegisterClassExW(&c);
 
-    face_ = CreateSolidBrush(win32::colour(form::kCyanNight.face));
     // No frame and no caption bar: the window cannot be moved or resized. It opens
     // on the primary monitor, whose resolution it then takes.
     const RECT work = workArea();
@@ -79,7 +94,8 @@ TForm1::TForm1(HINSTANCE instance) : instance_(instance), faces_(instance) {
                     WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX, work.left, work.top,
                     form::kWidth, form::kHeight, nullptr, nullptr, instance, this);
     controls_.setWindow(hwnd_);
-    controls_.setGame(game_);
+    // Tools read the window by the game's name, not by its caption, which is not drawn.
+    accessible_.name(hwnd_, win32::widen(cinco::accessible::name(form::kName)));
     dpi_ = int(GetDpiForWindow(hwnd_));
     const int w = scaled(form::kWidth), h = scaled(form::kHeight);
     // Centred on the work area; on one too small for it, from its top-left corner.
@@ -87,12 +103,12 @@ TForm1::TForm1(HINSTANCE instance) : instance_(instance), faces_(instance) {
                  work.top + std::max(0L, (work.bottom - work.top - h) / 2), w, h,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     setIcons();
-    faces_.build(dpi_);
+    gdi_.build(dpi_);
     createControls();
     applyFonts();
     layout();
     // The first puzzle's picture is ready for the first paint; the others come after it.
-    win32::preparePicture(control("img_lv0"));
+    win32::preparePicture(control(cinco::kLevelPictures.front()));
     FormCreate();
 }
 
@@ -104,66 +120,71 @@ TForm1::~TForm1() {
     for (HICON icon : icons_)
         if (icon)
             DestroyIcon(icon);
-    DeleteObject(face_);
 }
 
 void TForm1::createControls() {
-    std::size_t picture = 0;
     for (const form::Control* c : creationOrder()) {
-        HWND parent = c->parent == form::kName ? hwnd_ : control(c->parent);
-        DWORD style =
-            WS_CHILD | (c->visible ? WS_VISIBLE : 0) | (c->tabOrder >= 0 ? WS_TABSTOP : 0);
-        const auto id = reinterpret_cast<HMENU>(INT_PTR(idOf(*c)));
-        HWND w = nullptr;
-        switch (c->kind) {
-        case form::Kind::Panel:
-            w = win32::createPanel(parent, panel_, (style & ~WS_TABSTOP) | WS_CLIPCHILDREN,
-                                   idOf(*c));
-            break;
-        case form::Kind::Label:
-            style |= SS_OWNERDRAW; // drawn from its layout, see fit()
-            w = CreateWindowExW(0, WC_STATICW, L"", style, 0, 0, 0, 0, parent, id, instance_,
-                                nullptr);
-            break;
-        case form::Kind::Button:
-        case form::Kind::CheckBox:
-            style |= c->kind == form::Kind::Button ? BS_PUSHBUTTON : BS_AUTOCHECKBOX;
-            w = CreateWindowExW(0, WC_BUTTONW, L"", style, 0, 0, 0, 0, parent, id, instance_,
-                                nullptr);
-            break;
-        case form::Kind::Picture: {
-            win32::PictureData& data = pictureData_.at(picture++);
-            data.control = c->name;
-            data.fit = c->fit;
-            data.controlSize = {c->geometry.width, c->geometry.height};
-            data.store = &pictures_;
-            // Assistive tools read a picture by its name and description in words.
-            const std::wstring name = win32::widen(cinco::picture_text::name(c->name));
-            w = win32::createPicture(parent, data, style, idOf(*c), name.c_str());
-            annotations_.describe(w, name, win32::widen(cinco::picture_text::description(c->name)));
-            break;
-        }
-        }
+        HWND w = createControl(*c, c->parent == form::kName ? hwnd_ : control(c->parent));
+        described_[w] = c;
         controls_.add(c->name, w);
+        if (const std::string_view name = cinco::accessible::name(c->name); !name.empty())
+            accessible_.name(w, win32::widen(name));
     }
-    // What the window declares after the panel is drawn over it, where the two meet.
-    const auto* panel = form::find("Panel1");
-    for (const form::Control* c = panel + 1; c != form::kControls.data() + form::kControls.size();
-         ++c) {
-        const form::Rect a = form::windowRect(*c), b = form::windowRect(*panel);
-        if (c->parent == panel->parent && a.left < b.right() && b.left < a.right() &&
-            a.top < b.bottom() && b.top < a.bottom())
-            panel_.above.push_back(control(c->name));
-    }
+    for (auto& [name, panel] : panels_)
+        for (const form::Control* c : laidOver(*form::find(name)))
+            panel.above.push_back(control(c->name));
     // Each control as the window first appears, set as the rules set it later.
     for (const form::Control& c : form::kControls)
         if (c.kind != form::Kind::Picture && c.kind != form::Kind::Panel)
             controls_.setCaption(c.name, c.caption);
 }
 
+HWND TForm1::createControl(const form::Control& c, HWND parent) {
+    DWORD style = WS_CHILD | (c.visible ? WS_VISIBLE : 0) | (c.tabOrder >= 0 ? WS_TABSTOP : 0);
+    // Each child its own id, as notifications carry one (WM_DRAWITEM's 0 is a menu's).
+    const int id = kFirstId + int(described_.size());
+    const auto child = [&](const wchar_t* kind, DWORD own) {
+        return CreateWindowExW(0, kind, L"", style | own, 0, 0, 0, 0, parent,
+                               reinterpret_cast<HMENU>(INT_PTR(id)), instance_, nullptr);
+    };
+    switch (c.kind) {
+    case form::Kind::Panel: {
+        win32::PanelData& data = panels_[c.name];
+        data.gdi = &gdi_;
+        data.accessible = &accessible_;
+        // A panel is no tab stop itself: its children take its place in the chain.
+        return win32::createPanel(parent, data, (style & ~WS_TABSTOP) | WS_CLIPCHILDREN, id);
+    }
+    case form::Kind::Label:
+        return child(WC_STATICW, SS_OWNERDRAW); // drawn from its layout, see fit()
+    case form::Kind::Button:
+        return child(WC_BUTTONW, BS_PUSHBUTTON);
+    case form::Kind::CheckBox:
+        return child(WC_BUTTONW, BS_AUTOCHECKBOX);
+    case form::Kind::Picture: {
+        win32::PictureData& data = pictureData_[c.name];
+        data.control = c.name;
+        data.fit = c.fit;
+        data.controlSize = {c.geometry.width, c.geometry.height};
+        data.store = &pictures_;
+        // Assistive tools read a picture by its name and description in words.
+        const std::wstring name = win32::widen(cinco::picture_text::name(c.name));
+        HWND w = win32::createPicture(parent, data, style, id, name.c_str());
+        annotations_.describe(w, name, win32::widen(cinco::picture_text::description(c.name)));
+        return w;
+    }
+    }
+    return nullptr;
+}
+
+const form::Control* TForm1::described(HWND w) const {
+    auto it = described_.find(w);
+    return it == described_.end() ? nullptr : it->second;
+}
+
 void TForm1::applyFonts() {
     for (const form::Control& c : form::kControls)
-        SendMessageW(control(c.name), WM_SETFONT, reinterpret_cast<WPARAM>(faces_.font(c.font)),
+        SendMessageW(control(c.name), WM_SETFONT, reinterpret_cast<WPARAM>(gdi_.font(c.font)),
                      FALSE);
 }
 
@@ -188,21 +209,20 @@ void TForm1::fit(std::string_view name) {
     const bool wraps = c->sizing == form::Sizing::WrapToWidth;
     const int width = scaled(c->geometry.right()) - scaled(c->geometry.left);
     win32::TextLayout& layout = labels_[w];
-    layout = win32::layoutText(faces_.font(c->font), text, wraps ? width : 0);
+    layout = win32::layoutText(gdi_.font(c->font), text, wraps ? width : 0);
     SetWindowPos(w, nullptr, 0, 0, wraps ? width : layout.width, layout.height,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(w, nullptr, TRUE);
 }
 
 void TForm1::drawLabel(const DRAWITEMSTRUCT& item) {
-    const form::Control* c = controlOfId(int(item.CtlID));
+    const form::Control* c = described(item.hwndItem);
     auto layout = labels_.find(item.hwndItem);
     if (!c || layout == labels_.end())
         return;
-    FillRect(item.hDC, &item.rcItem, face_);
-    const bool score = c->name == "lbl_score";
-    SetTextColor(item.hDC, win32::colour(score ? form::kCyanNight.score : form::kCyanNight.text));
-    win32::drawText(item.hDC, faces_.font(c->font), layout->second, 0, 0);
+    win32::fill(gdi_, item.hDC, item.rcItem, form::kCyanNight.face);
+    SetTextColor(item.hDC, win32::colour(inkOf(c)));
+    win32::drawText(item.hDC, gdi_.font(c->font), layout->second, 0, 0);
 }
 
 void TForm1::setIcons() {
@@ -220,8 +240,12 @@ void TForm1::setIcons() {
 }
 
 void TForm1::FormCreate() {
-    // Clip the window to a rectangle with rounded corners. Windows leaves out the
-    // region's right and bottom edges, hence one pixel more each way.
+    setRoundedRegion();
+}
+
+void TForm1::setRoundedRegion() {
+    // Windows leaves out the region's right and bottom edges, hence one pixel more
+    // each way.
     RECT r;
     GetWindowRect(hwnd_, &r);
     const int d = scaled(form::kCornerDiameter);
@@ -241,15 +265,14 @@ void TForm1::show(int showCommand) {
     ShowWindow(hwnd_, showCommand);
     if (!shown_) {
         shown_ = true;
-        // The first control in the tab order starts with the focus.
-        SetFocus(control(form::tabChain().front()));
+        SetFocus(control(cinco::focus::first()));
         FormShow();
     }
     UpdateWindow(hwnd_);
 }
 
 void TForm1::click(HWND w) {
-    const form::Control* c = controlOfId(GetDlgCtrlID(w));
+    const form::Control* c = described(w);
     if (!c)
         return;
     if (const cinco::Wire* wire = cinco::findWire(c->name); wire && !cinco::dispatch(game_, *wire))
@@ -262,47 +285,44 @@ bool TForm1::idle() {
     // What assistive tools read of the pictures besides their names.
     if (annotations_.apply())
         return true;
-    // Levels only move forward: the picture on screen and the next level's are
+    // Levels only move forward: the level's own picture and the next one's are
     // all the window will need.
-    std::string_view shown;
+    const auto held = cinco::picturesHeld(game_.counters().lvl);
     for (std::string_view name : cinco::kLevelPictures)
-        if (IsWindowVisible(control(name)))
-            shown = name;
-    const std::string_view next = cinco::pictureAfter(shown);
-    for (std::string_view name : cinco::kLevelPictures)
-        if (name != shown && name != next && win32::releasePicture(control(name)))
+        if (std::find(held.begin(), held.end(), name) == held.end() &&
+            win32::releasePicture(control(name)))
             return true;
-    return !shown.empty() && (win32::preparePicture(control(shown)) ||
-                              (!next.empty() && win32::preparePicture(control(next))));
+    for (std::string_view name : held)
+        if (!name.empty() && win32::preparePicture(control(name)))
+            return true;
+    return false;
 }
 
 LRESULT TForm1::customDraw(const NMCUSTOMDRAW& draw) {
     const LONG style = GetWindowLongW(draw.hdr.hwndFrom, GWL_STYLE);
-    return (style & BS_TYPEMASK) == BS_AUTOCHECKBOX ? win32::drawCheckBox(draw)
-                                                    : win32::drawButton(draw);
+    return (style & BS_TYPEMASK) == BS_AUTOCHECKBOX ? win32::drawCheckBox(gdi_, draw)
+                                                    : win32::drawButton(gdi_, draw);
 }
 
 void TForm1::rescale(int dpi, const RECT& suggested) {
     dpi_ = dpi;
-    faces_.build(dpi_);
+    gdi_.build(dpi_);
     applyFonts();
     SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    FormCreate();
+    setRoundedRegion();
     layout();
     setIcons();
     RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 LRESULT CALLBACK TForm1::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* form = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    auto* form = win32::windowData<TForm1>(hwnd, message, lParam);
+    if (!form)
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    if (message == WM_NCCREATE)
         form->hwnd_ = hwnd;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-    }
-    if (auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)))
-        return form->handle(hwnd, message, wParam, lParam);
-    return DefWindowProcW(hwnd, message, wParam, lParam);
+    return form->handle(hwnd, message, wParam, lParam);
 }
 
 LRESULT TForm1::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -312,7 +332,7 @@ LRESULT TForm1::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd_, &ps);
-        FillRect(dc, &ps.rcPaint, face_);
+        win32::fill(gdi_, dc, ps.rcPaint, form::kCyanNight.face);
         EndPaint(hwnd_, &ps);
         painted_ = true;
         return 0;
@@ -333,11 +353,10 @@ LRESULT TForm1::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN: {
         HDC dc = reinterpret_cast<HDC>(wParam);
-        const bool score = reinterpret_cast<HWND>(lParam) == control("lbl_score");
-        SetTextColor(dc, win32::colour(score ? form::kCyanNight.score : form::kCyanNight.text));
+        SetTextColor(dc, win32::colour(inkOf(described(reinterpret_cast<HWND>(lParam)))));
         SetBkColor(dc, win32::colour(form::kCyanNight.face));
         SetBkMode(dc, TRANSPARENT);
-        return reinterpret_cast<LRESULT>(face_);
+        return reinterpret_cast<LRESULT>(gdi_.brush(form::kCyanNight.face));
     }
     case WM_SETCURSOR:
         if (reinterpret_cast<HWND>(wParam) == control("btn_sair")) {
@@ -355,6 +374,10 @@ LRESULT TForm1::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         break;
+    case WM_GETOBJECT:
+        if (LRESULT object = accessible_.object(hwnd, wParam, lParam))
+            return object;
+        break;
     case WM_DPICHANGED:
         rescale(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
@@ -363,7 +386,6 @@ LRESULT TForm1::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             PostQuitMessage(0);
         return 0;
     case WM_NCDESTROY:
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         hwnd_ = nullptr;
         break;
     }

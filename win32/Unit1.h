@@ -4,10 +4,11 @@
 
 #include "accessibility.h"
 #include "com.h"
-#include "faces.h"
 #include "form.h"
 #include "game.h"
+#include "gdi.h"
 #include "pictures.h"
+#include "text.h"
 #include "text_layout.h"
 #include "widgets.h"
 #include "window_controls.h"
@@ -16,7 +17,6 @@
 
 #include <commctrl.h>
 
-#include <array>
 #include <map>
 #include <string_view>
 
@@ -61,6 +61,9 @@ private:
     static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void createControls();
+    HWND createControl(const cinco::form::Control& c, HWND parent);
+    const cinco::form::Control* described(HWND w) const;
+    void setRoundedRegion();
     void layout();
     void fit(std::string_view name);
     void drawLabel(const DRAWITEMSTRUCT& item);
@@ -79,16 +82,21 @@ private:
     bool painted_ = false;
     bool closing_ = false;
     HWND lastFocus_ = nullptr; // the focused control when the window was last deactivated
-    HBRUSH face_ = nullptr;
     HICON icons_[2] = {};
-    cinco::win32::Faces faces_;
+    cinco::win32::Gdi gdi_;
     cinco::win32::Com com_; // before what it makes, so that it outlives them
     cinco::win32::PictureStore pictures_{instance_, com_};
     cinco::win32::PictureAnnotations annotations_{com_};
-    std::map<HWND, cinco::win32::TextLayout> labels_; // each label's lines, from fit()
-    cinco::win32::PanelData panel_;
-    std::array<cinco::win32::PictureData, 6> pictureData_;
-    cinco::win32::WindowControls controls_{[this](std::string_view name) { fit(name); }};
+    cinco::win32::AccessibleWindows accessible_{com_};
+    std::map<HWND, const cinco::form::Control*> described_; // each child window's description
+    std::map<HWND, cinco::win32::TextLayout> labels_;       // each label's lines, from fit()
+    // What the windows of the program's own classes keep, by control (a map's
+    // entries stay where they are).
+    std::map<std::string_view, cinco::win32::PanelData> panels_;
+    std::map<std::string_view, cinco::win32::PictureData> pictureData_;
+    cinco::win32::WindowControls controls_{
+        [this](std::string_view name) { fit(name); },
+        [this](std::string_view text) { accessible_.announce(hwnd_, cinco::win32::widen(text)); }};
     cinco::Game game_{controls_};
 };
 

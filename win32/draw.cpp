@@ -13,19 +13,10 @@ namespace {
 
 const form::Colours& kTheme = form::kCyanNight;
 
-int scaled(HWND window, int pixels) {
-    return MulDiv(pixels, int(GetDpiForWindow(window)), 96);
-}
-
 std::wstring windowText(HWND window) {
     std::wstring text(std::size_t(GetWindowTextLengthW(window)) + 1, L'\0');
     text.resize(std::size_t(GetWindowTextW(window, text.data(), int(text.size()))));
     return text;
-}
-
-void fill(HDC dc, const RECT& r, std::uint32_t rgb) {
-    SetDCBrushColor(dc, colour(rgb));
-    FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
 void text(HDC dc, HWND window, RECT& r, std::uint32_t rgb, UINT format) {
@@ -39,7 +30,16 @@ void text(HDC dc, HWND window, RECT& r, std::uint32_t rgb, UINT format) {
 
 } // namespace
 
-LRESULT drawButton(const NMCUSTOMDRAW& draw) {
+void fill(const Gdi& gdi, HDC dc, const RECT& r, std::uint32_t rgb) {
+    HBRUSH brush = gdi.brush(rgb);
+    if (!brush) {
+        SetDCBrushColor(dc, colour(rgb));
+        brush = static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
+    }
+    FillRect(dc, &r, brush);
+}
+
+LRESULT drawButton(const Gdi& gdi, const NMCUSTOMDRAW& draw) {
     if (draw.dwDrawStage != CDDS_PREPAINT)
         return CDRF_DODEFAULT;
     HWND button = draw.hdr.hwndFrom;
@@ -48,67 +48,54 @@ LRESULT drawButton(const NMCUSTOMDRAW& draw) {
     const bool hot = (draw.uItemState & CDIS_HOT) || (state & BST_HOT);
     const bool focused = (draw.uItemState & CDIS_FOCUS) || GetFocus() == button;
     const bool disabled = !IsWindowEnabled(button);
-    // The later state wins where two hold, as in the other editions.
-    std::uint32_t face = kTheme.button, ink = kTheme.buttonText;
-    if (focused)
-        face = kTheme.buttonFocused, ink = kTheme.buttonTextLit;
-    if (hot)
-        face = kTheme.buttonHover, ink = kTheme.buttonTextLit;
-    if (pressed)
-        face = kTheme.buttonPressed, ink = kTheme.buttonTextLit;
-    if (disabled)
-        face = kTheme.buttonDisabled, ink = kTheme.buttonTextDisabled;
+    const form::ButtonLook& look =
+        form::buttonLook(form::buttonState(focused, hot, pressed, disabled));
+    const std::uint32_t face = kTheme.*look.face, ink = kTheme.*look.text;
 
     HDC dc = draw.hdc;
     RECT r = draw.rc;
-    fill(dc, r, kTheme.face);
-    const int corner = scaled(button, 6);
-    HPEN frame = CreatePen(PS_SOLID, 1, colour(kTheme.frame));
-    HBRUSH brush = CreateSolidBrush(colour(face));
-    HGDIOBJ oldPen = SelectObject(dc, frame), oldBrush = SelectObject(dc, brush);
+    fill(gdi, dc, r, kTheme.face);
+    const int corner = gdi.scaled(2 * form::kButtonCornerRadius); // RoundRect takes a diameter
+    HGDIOBJ oldPen = SelectObject(dc, gdi.framePen()), oldBrush = SelectObject(dc, gdi.brush(face));
     RoundRect(dc, r.left, r.top, r.right, r.bottom, corner, corner);
     SelectObject(dc, oldPen);
     SelectObject(dc, oldBrush);
-    DeleteObject(frame);
-    DeleteObject(brush);
     text(dc, button, r, ink, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     return CDRF_SKIPDEFAULT;
 }
 
-LRESULT drawCheckBox(const NMCUSTOMDRAW& draw) {
+LRESULT drawCheckBox(const Gdi& gdi, const NMCUSTOMDRAW& draw) {
     if (draw.dwDrawStage != CDDS_PREPAINT)
         return CDRF_DODEFAULT;
     HWND box = draw.hdr.hwndFrom;
     HDC dc = draw.hdc;
     const RECT r = draw.rc;
-    fill(dc, r, kTheme.face);
+    fill(gdi, dc, r, kTheme.face);
 
-    // The box: 13 px square, framed, on the left and centred in height.
-    const int side = scaled(box, 13);
+    // The box: a framed square on the left, centred in height.
+    const int side = gdi.scaled(form::kCheckBoxSide);
     const int top = r.top + (r.bottom - r.top - side) / 2;
     const RECT square{r.left, top, r.left + side, top + side};
-    fill(dc, square, kTheme.frame);
-    const int line = scaled(box, 1);
+    fill(gdi, dc, square, kTheme.frame);
+    const int line = gdi.scaled(form::kFrameWidth);
     const RECT inside{square.left + line, square.top + line, square.right - line,
                       square.bottom - line};
-    fill(dc, inside, kTheme.checkBoxBase);
+    fill(gdi, dc, inside, kTheme.checkBoxBase);
     if (SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED) {
-        // A tick through (2, 5.5), (4.5, 8.5) and (9.5, 1.5) of an 11 px square.
-        const auto at = [&](double x, double y) {
-            return POINT{inside.left + int(x * (inside.right - inside.left) / 11.0 + 0.5),
-                         inside.top + int(y * (inside.bottom - inside.top) / 11.0 + 0.5)};
+        const auto at = [&](form::TickPoint p) {
+            return POINT{
+                inside.left + int(p.x * (inside.right - inside.left) / form::kTickSquare + 0.5),
+                inside.top + int(p.y * (inside.bottom - inside.top) / form::kTickSquare + 0.5)};
         };
-        const POINT tick[] = {at(2, 5.5), at(4.5, 8.5), at(9.5, 1.5)};
-        HPEN pen =
-            CreatePen(PS_SOLID, std::max(1, (scaled(box, 16) + 5) / 10), colour(kTheme.windowText));
-        HGDIOBJ old = SelectObject(dc, pen);
+        const POINT tick[] = {at(form::kTick[0]), at(form::kTick[1]), at(form::kTick[2])};
+        HGDIOBJ old = SelectObject(dc, gdi.tickPen());
         Polyline(dc, tick, 3);
         SelectObject(dc, old);
-        DeleteObject(pen);
     }
 
-    RECT caption{square.right + scaled(box, 4), r.top, r.right, r.bottom};
-    text(dc, box, caption, IsWindowEnabled(box) ? kTheme.text : kTheme.textDisabled,
+    RECT caption{square.right + gdi.scaled(form::kCheckBoxGap), r.top, r.right, r.bottom};
+    text(dc, box, caption,
+         kTheme.*(IsWindowEnabled(box) ? form::inkRole(form::Ink::Text) : form::kDisabledInk),
          DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     if ((draw.uItemState & CDIS_FOCUS) || GetFocus() == box) {
         // A dotted line around the caption.
@@ -118,29 +105,28 @@ LRESULT drawCheckBox(const NMCUSTOMDRAW& draw) {
         around.top = r.top + (r.bottom - r.top - h) / 2;
         around.bottom = around.top + h;
         InflateRect(&around, 2 * line, 0);
-        HPEN pen = CreatePen(PS_DOT, 1, colour(kTheme.buttonFocused));
-        HGDIOBJ oldPen = SelectObject(dc, pen),
+        HGDIOBJ oldPen = SelectObject(dc, gdi.focusPen()),
                 oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
         SetBkMode(dc, TRANSPARENT);
         Rectangle(dc, around.left, around.top, std::min(around.right, r.right), around.bottom);
         SelectObject(dc, oldPen);
         SelectObject(dc, oldBrush);
-        DeleteObject(pen);
     }
     return CDRF_SKIPDEFAULT;
 }
 
-void drawBevel(HDC dc, RECT r, int line) {
-    const auto edge = [dc, line](RECT r, std::uint32_t topLeft, std::uint32_t bottomRight) {
-        fill(dc, {r.left, r.top, r.right, r.top + line}, topLeft);
-        fill(dc, {r.left, r.top, r.left + line, r.bottom}, topLeft);
-        fill(dc, {r.left, r.bottom - line, r.right, r.bottom}, bottomRight);
-        fill(dc, {r.right - line, r.top, r.right, r.bottom}, bottomRight);
+void drawBevel(const Gdi& gdi, HDC dc, RECT r) {
+    const int line = std::max(1, gdi.scaled(form::kFrameWidth));
+    const auto edge = [&](RECT r, std::uint32_t topLeft, std::uint32_t bottomRight) {
+        fill(gdi, dc, {r.left, r.top, r.right, r.top + line}, topLeft);
+        fill(gdi, dc, {r.left, r.top, r.left + line, r.bottom}, topLeft);
+        fill(gdi, dc, {r.left, r.bottom - line, r.right, r.bottom}, bottomRight);
+        fill(gdi, dc, {r.right - line, r.top, r.right, r.bottom}, bottomRight);
     };
-    constexpr std::uint32_t light = 0xFFFFFF;
-    edge(r, light, kTheme.frame); // raised
-    InflateRect(&r, -line, -line);
-    edge(r, kTheme.frame, light); // lowered
+    for (const form::BevelLine& bevel : form::kPanelBevel) { // from the outside in
+        edge(r, kTheme.*bevel.topLeft, kTheme.*bevel.bottomRight);
+        InflateRect(&r, -line, -line);
+    }
 }
 
 } // namespace cinco::win32

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "gdi.h"
+
 #include <windows.h>
 
 #include <commctrl.h>
@@ -10,17 +12,16 @@
 
 namespace cinco::win32 {
 
-// A colour of form::kCyanNight (0xRRGGBB) as GDI takes it.
-constexpr COLORREF colour(std::uint32_t rgb) {
-    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
+// Fills a rectangle with a colour, through the kept brush where there is one.
+void fill(const Gdi& gdi, HDC dc, const RECT& r, std::uint32_t rgb);
 
 // Draws a push button or a check box whole, in every state, from NM_CUSTOMDRAW's
 // first stage; returns what the notification answers.
-LRESULT drawButton(const NMCUSTOMDRAW& draw);
-LRESULT drawCheckBox(const NMCUSTOMDRAW& draw);
+LRESULT drawButton(const Gdi& gdi, const NMCUSTOMDRAW& draw);
+LRESULT drawCheckBox(const Gdi& gdi, const NMCUSTOMDRAW& draw);
 
-// The panel's frame: a raised outer and a lowered inner bevel, each `line` pixels wide.
-void drawBevel(HDC dc, RECT r, int line);
+// The panel's frame: a raised outer and a lowered inner bevel, one pixel each at
+// 96 dots per inch.
+void drawBevel(const Gdi& gdi, HDC dc, RECT r);
 
 } // namespace cinco::win32

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "faces.h"
 
+#include "resources.h"
 #include "text.h"
 
 namespace cinco::win32 {
@@ -25,13 +26,10 @@ bool systemHas(const std::wstring& family) {
 }
 
 bool loadEmbedded(HINSTANCE instance, const wchar_t* resource) {
-    HRSRC found = FindResourceW(instance, resource, MAKEINTRESOURCEW(10)); // RT_RCDATA
-    HGLOBAL data = found ? LoadResource(instance, found) : nullptr;
-    if (!data)
-        return false;
+    const std::span<const std::byte> face = rcdata(instance, resource);
     DWORD faces = 0;
-    return AddFontMemResourceEx(LockResource(data), SizeofResource(instance, found), nullptr,
-                                &faces) != nullptr;
+    return !face.empty() && AddFontMemResourceEx(const_cast<std::byte*>(face.data()),
+                                                 DWORD(face.size()), nullptr, &faces) != nullptr;
 }
 
 } // namespace

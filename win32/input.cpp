@@ -2,21 +2,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "Unit1.h"
 
-#include <algorithm>
-#include <vector>
+#include "focus.h"
 
 namespace form = cinco::form;
-
-namespace {
-
-bool isPushButton(HWND w) {
-    wchar_t kind[16] = {};
-    GetClassNameW(w, kind, 16);
-    return lstrcmpiW(kind, WC_BUTTONW) == 0 &&
-           (GetWindowLongW(w, GWL_STYLE) & BS_TYPEMASK) == BS_PUSHBUTTON;
-}
-
-} // namespace
 
 bool TForm1::preTranslate(MSG& msg) {
     if (msg.message != WM_KEYDOWN || (msg.hwnd != hwnd_ && !IsChild(hwnd_, msg.hwnd)))
@@ -26,10 +14,10 @@ bool TForm1::preTranslate(MSG& msg) {
         focusNext(GetKeyState(VK_SHIFT) >= 0);
         return true;
     case VK_RETURN: {
-        // Enter presses the focused button at once, once per press however long held.
+        // Enter presses the focused button at once, as the rules say (focus.h).
         HWND focus = GetFocus();
-        if (focus && IsChild(hwnd_, focus) && IsWindowVisible(focus) && isPushButton(focus) &&
-            !(msg.lParam & (1 << 30)))
+        const form::Control* c = focus && IsWindowVisible(focus) ? described(focus) : nullptr;
+        if (c && cinco::focus::enterPresses(c->name, msg.lParam & (1 << 30)))
             click(focus);
         return true;
     }
@@ -39,22 +27,14 @@ bool TForm1::preTranslate(MSG& msg) {
 }
 
 void TForm1::focusNext(bool forward) {
-    std::vector<std::string_view> chain = form::tabChain();
-    if (!forward)
-        std::reverse(chain.begin(), chain.end());
-    // From the focused control on; from the start where the window itself holds the focus.
-    const auto focused = std::find_if(chain.begin(), chain.end(), [this](std::string_view c) {
-        return control(c) == GetFocus();
-    });
-    if (focused != chain.end())
-        std::rotate(chain.begin(), focused + 1, chain.end()); // the focused control comes last
-    for (std::string_view name : chain) {
-        HWND w = control(name);
-        if (w && IsWindowVisible(w) && IsWindowEnabled(w)) {
-            SetFocus(w);
-            return;
-        }
-    }
+    const form::Control* focused = described(GetFocus());
+    const std::string_view next = cinco::focus::step(
+        focused ? focused->name : cinco::focus::kWindow, forward, [this](std::string_view name) {
+            HWND w = control(name);
+            return w && IsWindowVisible(w) && IsWindowEnabled(w);
+        });
+    if (HWND w = control(next))
+        SetFocus(w);
 }
 
 int runMessageLoop(TForm1& form) {

@@ -4,6 +4,7 @@
 
 #include "pixel_runs.h"
 #include "renditions.h"
+#include "resources.h"
 #include "text.h"
 
 using Microsoft::WRL::ComPtr;
@@ -23,14 +24,6 @@ PicSize headerSize(std::span<const std::byte> png) {
         return v;
     };
     return {be32(16), be32(20)};
-}
-
-std::span<const std::byte> resource(HINSTANCE instance, const std::wstring& name) {
-    HRSRC found = FindResourceW(instance, name.c_str(), MAKEINTRESOURCEW(10)); // RT_RCDATA
-    HGLOBAL data = found ? LoadResource(instance, found) : nullptr;
-    if (!data)
-        return {};
-    return {static_cast<const std::byte*>(LockResource(data)), SizeofResource(instance, found)};
 }
 
 std::wstring renditionName(std::string_view control, int density) {
@@ -67,11 +60,11 @@ HBITMAP unpacked(std::span<const std::byte> runs, int width, int height) {
 } // namespace
 
 std::span<const std::byte> pictureFile(HINSTANCE instance, std::string_view control, int density) {
-    return resource(instance, renditionName(control, density));
+    return rcdata(instance, renditionName(control, density).c_str());
 }
 
 std::span<const std::byte> pictureRuns(HINSTANCE instance, std::string_view control, int density) {
-    return resource(instance, renditionName(control, density) + L"_runs");
+    return rcdata(instance, (renditionName(control, density) + L"_runs").c_str());
 }
 
 PictureStore::PictureStore(HINSTANCE instance, Com& com) : instance_(instance), com_(com) {}
@@ -80,20 +73,11 @@ PicSize PictureStore::size(std::string_view control) const {
     return headerSize(pictureFile(instance_, control, kRenditionDensities.front()));
 }
 
-HBITMAP PictureStore::render(std::string_view control, int width, int height) {
+HBITMAP PictureStore::render(std::string_view control, int width, int height, int density) {
     if (width <= 0 || height <= 0)
         return nullptr;
-    // The least dense rendition that covers the size, or else the densest.
-    std::span<const std::byte> file;
-    PicSize own;
-    int density = 0;
-    for (int d : kRenditionDensities) {
-        density = d;
-        file = pictureFile(instance_, control, density);
-        own = headerSize(file);
-        if (own.width >= width && own.height >= height)
-            break;
-    }
+    const std::span<const std::byte> file = pictureFile(instance_, control, density);
+    const PicSize own = headerSize(file);
     if (file.empty())
         return nullptr;
     if (own == PicSize{width, height})

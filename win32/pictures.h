@@ -24,9 +24,9 @@ std::span<const std::byte> pictureFile(HINSTANCE instance, std::string_view cont
 // carries for the picture its first paint shows; empty for the others.
 std::span<const std::byte> pictureRuns(HINSTANCE instance, std::string_view control, int density);
 
-// Pictures rendered at the size they are drawn: from the rendition that is at
-// least that size, as it is where it matches (density 1 and 2), otherwise scaled
-// with good filtering. A rendition carried packed by runs is unpacked where it
+// Pictures rendered at the size they are drawn: from the rendition of the density
+// asked for (renditionDensity() of the screen's), as it is where it matches,
+// otherwise scaled with good filtering. A rendition carried packed by runs is unpacked where it
 // matches; WIC, and COM with it, starts the first time a picture needs decoding.
 // Nothing is kept but the bitmap handed out. Everything on the thread that made it.
 class PictureStore {
@@ -38,8 +38,9 @@ public:
     // The picture's size on screen at 96 dots per inch: its density-1 rendition's,
     // read from the file's header ({0, 0} for a name without a picture).
     PicSize size(std::string_view control) const;
-    // A new top-down 32-bit bitmap of the picture at width x height, or null.
-    HBITMAP render(std::string_view control, int width, int height);
+    // A new top-down 32-bit bitmap of the picture at width x height, from its
+    // rendition for `density`, or null.
+    HBITMAP render(std::string_view control, int width, int height, int density);
 
 private:
     HINSTANCE instance_;

@@ -3,6 +3,8 @@
 #include "widgets.h"
 
 #include "draw.h"
+#include "renditions.h"
+#include "window_data.h"
 
 #include <windowsx.h>
 
@@ -11,24 +13,6 @@
 namespace cinco::win32 {
 
 namespace {
-
-template <typename Data> Data* dataOf(HWND window) {
-    return reinterpret_cast<Data*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-}
-
-template <typename Data> Data* attach(HWND window, UINT message, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* data = static_cast<Data*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(data));
-        return data;
-    }
-    return dataOf<Data>(window);
-}
-
-void fillFace(HDC dc, const RECT& r) {
-    SetDCBrushColor(dc, colour(form::kCyanNight.face));
-    FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-}
 
 // The visible sibling drawn over the panel under a point in the panel's client area.
 bool underSiblingAbove(HWND panel, const PanelData& data, POINT client) {
@@ -42,43 +26,49 @@ bool underSiblingAbove(HWND panel, const PanelData& data, POINT client) {
     return false;
 }
 
-void paintPanel(HWND panel, HDC dc) {
+void paintPanel(HWND panel, const PanelData& data, HDC dc) {
     RECT r;
     GetClientRect(panel, &r);
-    fillFace(dc, r);
-    drawBevel(dc, r, std::max(1, MulDiv(1, int(GetDpiForWindow(panel)), 96)));
+    fill(*data.gdi, dc, r, form::kCyanNight.face);
+    drawBevel(*data.gdi, dc, r);
 }
 
 LRESULT CALLBACK panelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
-    PanelData* data = attach<PanelData>(panel, message, lParam);
+    PanelData* data = windowData<PanelData>(panel, message, lParam);
+    if (!data) // the messages before WM_NCCREATE
+        return DefWindowProcW(panel, message, wParam, lParam);
     switch (message) {
     case WM_ERASEBKGND:
         return 1;
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(panel, &ps);
-        if (data)
-            for (HWND w : data->above) {
-                RECT r;
-                if (!IsWindowVisible(w) || !GetWindowRect(w, &r))
-                    continue;
-                MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&r), 2);
-                ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
-            }
-        paintPanel(panel, dc);
+        for (HWND w : data->above) {
+            RECT r;
+            if (!IsWindowVisible(w) || !GetWindowRect(w, &r))
+                continue;
+            MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&r), 2);
+            ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
+        }
+        paintPanel(panel, *data, dc);
         EndPaint(panel, &ps);
         return 0;
     }
     case WM_PRINTCLIENT:
-        paintPanel(panel, reinterpret_cast<HDC>(wParam));
+        paintPanel(panel, *data, reinterpret_cast<HDC>(wParam));
         return 0;
     case WM_NCHITTEST: {
         POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         ScreenToClient(panel, &p);
-        if (data && underSiblingAbove(panel, *data, p))
+        if (underSiblingAbove(panel, *data, p))
             return HTTRANSPARENT;
         break;
     }
+    case WM_GETOBJECT:
+        if (data->accessible)
+            if (LRESULT object = data->accessible->object(panel, wParam, lParam))
+                return object;
+        break;
     case WM_COMMAND:
     case WM_NOTIFY:
     case WM_CTLCOLORSTATIC:
@@ -122,20 +112,19 @@ void paintPicture(HWND picture, PictureData& data) {
 }
 
 LRESULT CALLBACK pictureProc(HWND picture, UINT message, WPARAM wParam, LPARAM lParam) {
-    PictureData* data = attach<PictureData>(picture, message, lParam);
+    PictureData* data = windowData<PictureData>(picture, message, lParam);
+    if (!data)
+        return DefWindowProcW(picture, message, wParam, lParam);
     switch (message) {
     case WM_ERASEBKGND:
         return 1;
     case WM_PAINT:
-        if (data) {
-            paintPicture(picture, *data);
-            return 0;
-        }
-        break;
+        paintPicture(picture, *data);
+        return 0;
     case WM_NCHITTEST:
         return HTTRANSPARENT; // a picture takes no click, as a static one
     case WM_NCDESTROY:
-        if (data && data->bitmap) {
+        if (data->bitmap) {
             DeleteObject(data->bitmap);
             data->bitmap = nullptr;
         }
@@ -179,13 +168,17 @@ HWND createPicture(HWND parent, PictureData& data, DWORD style, int id, const wc
 }
 
 bool preparePicture(HWND picture) {
-    PictureData* data = dataOf<PictureData>(picture);
+    PictureData* data = windowData<PictureData>(picture);
     if (!data || !data->store)
         return false;
     const SIZE size = shownSize(picture, *data);
     if (hasBitmapFor(*data, size))
         return false;
-    HBITMAP bitmap = data->store->render(data->control, size.cx, size.cy);
+    // The window's scale, from the control's size now and at 96 dots per inch.
+    RECT client;
+    GetClientRect(picture, &client);
+    const int density = renditionDensity(double(client.right) / data->controlSize.width);
+    HBITMAP bitmap = data->store->render(data->control, size.cx, size.cy, density);
     if (!bitmap)
         return false;
     if (data->bitmap)
@@ -196,7 +189,7 @@ bool preparePicture(HWND picture) {
 }
 
 bool releasePicture(HWND picture) {
-    PictureData* data = dataOf<PictureData>(picture);
+    PictureData* data = windowData<PictureData>(picture);
     if (!data || !data->bitmap)
         return false;
     DeleteObject(data->bitmap);
@@ -206,7 +199,7 @@ bool releasePicture(HWND picture) {
 }
 
 bool isPictureReady(HWND picture) {
-    PictureData* data = dataOf<PictureData>(picture);
+    PictureData* data = windowData<PictureData>(picture);
     return data && hasBitmapFor(*data, shownSize(picture, *data));
 }
 

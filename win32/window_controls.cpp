@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "window_controls.h"
 
+#include "focus.h"
 #include "text.h"
-#include "wiring.h"
 
 namespace cinco::win32 {
 
@@ -39,10 +39,16 @@ void WindowControls::hide(std::string_view name) {
     HWND w = control(name);
     if (!w)
         return;
-    // The window itself takes the focus first: left to itself, Windows would give
-    // it to the control's parent, the panel.
-    if (HWND focus = GetFocus(); focus && (focus == w || IsChild(w, focus)))
-        SetFocus(window_);
+    // Where the focus goes is the rules' (focus.h); left to itself, Windows would
+    // give it to the control's parent, the panel.
+    if (HWND focus = GetFocus(); focus && (focus == w || IsChild(w, focus))) {
+        std::string_view focused = name;
+        for (const auto& [n, h] : byName_)
+            if (h == focus)
+                focused = n;
+        const std::string_view next = focus::afterHide(focused, name);
+        SetFocus(next == focus::kWindow ? window_ : control(next));
+    }
     ShowWindow(w, SW_HIDE);
 }
 
@@ -52,13 +58,8 @@ bool WindowControls::isChecked(std::string_view name) const {
 }
 
 void WindowControls::clearCheck(std::string_view name) {
-    HWND w = control(name);
-    if (!w || SendMessageW(w, BM_GETCHECK, 0, 0) != BST_CHECKED)
-        return;
-    SendMessageW(w, BM_SETCHECK, BST_UNCHECKED, 0);
-    // Windows reports no change made by the program: the box's handler is called here.
-    if (const Wire* wire = findWire(name); wire && game_)
-        dispatch(*game_, *wire);
+    if (HWND w = control(name))
+        SendMessageW(w, BM_SETCHECK, BST_UNCHECKED, 0);
 }
 
 } // namespace cinco::win32

@@ -89,18 +89,20 @@ void StartupTest::themeColours() {
 void StartupTest::identity() {
     // No display name, which the toolkit would add to every window title.
     QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
-    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0.0"));
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0"));
     QCOMPARE(QGuiApplication::desktopFileName(),
              QStringLiteral("io.github.cincopistas.CincoPistas"));
     QVERIFY(!QGuiApplication::windowIcon().isNull());
     QCOMPARE(QGuiApplication::windowIcon().availableSizes().value(0), QSize(64, 64));
-    // Carried decoded, it is still the icon file's picture, transparency and all.
-    const QImage file =
-        QImage(QStringLiteral(CINCO_ICON_FILE)).convertToFormat(QImage::Format_ARGB32);
+    // Carried decoded, it is still the icon file's picture, transparency and all. A
+    // pixmap holds its pixels premultiplied, and the way back to straight alpha rounds
+    // differently on different processors, so both sides are compared premultiplied.
+    const QImage file = QImage(QStringLiteral(CINCO_ICON_FILE))
+                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QCOMPARE(QGuiApplication::windowIcon()
                  .pixmap(QSize(64, 64), 1.0)
                  .toImage()
-                 .convertToFormat(QImage::Format_ARGB32),
+                 .convertToFormat(QImage::Format_ARGB32_Premultiplied),
              file);
 }
 

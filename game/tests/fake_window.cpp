@@ -34,15 +34,9 @@ std::set<std::string> FakeWindow::visibleControls() const {
     return out;
 }
 
-void FakeWindow::reportBox(std::string_view name) {
-    ASSERT_NE(game_, nullptr);
-    game_->checkBoxClick(name.back() - '0');
-}
-
-void FakeWindow::tick(int box) {
-    const std::string name = "CheckBox" + std::to_string(box);
-    at(name).checked = !at(name).checked;
-    reportBox(name);
+void FakeWindow::flip(int box) {
+    ControlState& state = at("CheckBox" + std::to_string(box));
+    state.checked = !state.checked;
 }
 
 void FakeWindow::setCaption(std::string_view control, std::string_view caption) {
@@ -62,11 +56,7 @@ bool FakeWindow::isChecked(std::string_view control) const {
 }
 
 void FakeWindow::clearCheck(std::string_view control) {
-    ControlState& box = at(control);
-    if (!box.checked)
-        return;
-    box.checked = false;
-    reportBox(control);
+    at(control).checked = false;
 }
 
 } // namespace cinco::testing

@@ -56,11 +56,62 @@ TEST(FormDescription, ColoursAreWrittenAsCss) {
     EXPECT_EQ(hex(0x000000), "#000000");
 }
 
-TEST(FormDescription, TheScoreReadsOnTheFaceAsBodyTextMust) {
+TEST(FormDescription, EveryTextReadsOnItsGroundAsBodyTextMust) {
     // The measure itself, on known pairs: the most there is, and the old teal.
     EXPECT_NEAR(contrast(0x000000, 0xFFFFFF), 21.0, 0.01);
     EXPECT_NEAR(contrast(0xE3E5EA, 0x008080), 3.79, 0.01);
-    EXPECT_GE(contrast(kCyanNight.score, kCyanNight.face), 4.5);
+    const Colours& t = kCyanNight;
+    for (const Control& c : kControls)
+        EXPECT_GE(contrast(t.*inkRole(c.ink), t.face), 4.5) << c.name;
+    for (const ButtonLook& look : kButtonLooks) {
+        if (look.state == ButtonState::Disabled) // a disabled control need not be read
+            continue;
+        EXPECT_GE(contrast(t.*look.text, t.*look.face), 4.5) << int(look.state);
+    }
+}
+
+TEST(FormDescription, OnlyTheScoreIsTeal) {
+    for (const Control& c : kControls)
+        EXPECT_EQ(c.ink == Ink::Score, c.name == "lbl_score") << c.name;
+    EXPECT_EQ(inkRole(Ink::Score), &Colours::score);
+}
+
+TEST(FormDescription, AButtonShowsTheLastOfItsStatesAndEachStateHasItsLook) {
+    struct Case {
+        bool focused, hot, pressed, disabled;
+        ButtonState shown;
+    };
+    const Case cases[] = {
+        {false, false, false, false, ButtonState::Normal},
+        {true, false, false, false, ButtonState::Focused},
+        {true, true, false, false, ButtonState::Hot},
+        {true, true, true, false, ButtonState::Pressed},
+        {false, false, true, false, ButtonState::Pressed},
+        {true, true, true, true, ButtonState::Disabled},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(buttonState(c.focused, c.hot, c.pressed, c.disabled), c.shown)
+            << c.focused << c.hot << c.pressed << c.disabled;
+    std::set<std::uint32_t> faces;
+    for (const ButtonLook& look : kButtonLooks) {
+        EXPECT_EQ(buttonLook(look.state).state, look.state);
+        faces.insert(kCyanNight.*look.face);
+    }
+    EXPECT_EQ(faces.size(), kButtonLooks.size()); // each state shows a face of its own
+}
+
+TEST(FormDescription, TheTickStaysInsideItsSquareAndTheBevelIsLitTopLeft) {
+    for (const TickPoint& p : kTick) {
+        EXPECT_GT(p.x, 0);
+        EXPECT_LT(p.x, kTickSquare);
+        EXPECT_GT(p.y, 0);
+        EXPECT_LT(p.y, kTickSquare);
+    }
+    EXPECT_EQ(kCheckBoxSide - 2 * kFrameWidth, int(kTickSquare));
+    // Raised outside, lowered inside: the same two colours, crossed.
+    EXPECT_EQ(kPanelBevel[0].topLeft, &Colours::light);
+    EXPECT_EQ(kPanelBevel[0].topLeft, kPanelBevel[1].bottomRight);
+    EXPECT_EQ(kPanelBevel[0].bottomRight, kPanelBevel[1].topLeft);
 }
 
 TEST(FormDescription, EveryButtonAndBoxIsWiredOnceAndNothingElse) {

@@ -82,12 +82,12 @@ INSTANTIATE_TEST_SUITE_P(Rules, BoxAnswers,
 TEST(Rules, TickingAndClearingABoxKeepsARunningSumInTheDebugLabel) {
     Table t;
     playTo(t, 2);
-    t.window.tick(3);
+    t.tick(3);
     EXPECT_EQ(t.counters().valor, 4);
-    t.window.tick(5);
+    t.tick(5);
     EXPECT_EQ(t.counters().valor, 20);
     EXPECT_EQ(t.window["lbl_debug"].caption, "20");
-    t.window.tick(3);
+    t.tick(3);
     EXPECT_EQ(t.counters().valor, 16);
     EXPECT_EQ(t.window["lbl_debug"].caption, "16");
     EXPECT_FALSE(t.window.visible("lbl_debug"));
@@ -122,7 +122,7 @@ TEST(Rules, GameOverKeepsTheLastSelectionAndIgnoresConfirm) {
     EXPECT_EQ(t.counters().valor, 12);
 
     // The boxes still tick; confirming does nothing any more.
-    t.window.tick(1);
+    t.tick(1);
     EXPECT_EQ(t.counters().valor, 13);
     EXPECT_EQ(t.window["lbl_debug"].caption, "13");
     const Counters before = t.counters();
@@ -167,7 +167,7 @@ TEST(Rules, ClicksOfAnotherLevelAreIgnored) {
 TEST(Rules, FormShowStartsAtTheFirstPuzzleAndKeepsTheScore) {
     Table t;
     playTo(t, 3, 0b111);
-    t.window.tick(2);
+    t.tick(2);
     t.game.FormShow();
     EXPECT_EQ(t.counters().lvl, 0);
     EXPECT_EQ(t.counters().valor, 0);

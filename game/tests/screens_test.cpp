@@ -125,9 +125,15 @@ TEST(Screens, EachPictureIsFollowedByTheNextLevels) {
         answer(t, level % 2 == 0);
         shown = pictureAfter(shown);
         EXPECT_TRUE(t.window.visible(shown)) << "level " << level;
+        // What a window holds there: the picture shown, and the next one.
+        const std::array<std::string_view, 2> held{shown, pictureAfter(shown)};
+        EXPECT_EQ(picturesHeld(level), held) << "level " << level;
     }
     EXPECT_EQ(pictureAfter(shown), "");
     EXPECT_EQ(pictureAfter("lbl_score"), "");
+    EXPECT_EQ(picturesHeld(0), (std::array<std::string_view, 2>{"img_lv0", "img_lv1"}));
+    for (int outside : {-1, 6})
+        EXPECT_EQ(picturesHeld(outside), (std::array<std::string_view, 2>{})) << outside;
 }
 
 TEST(Screens, TheScoreDropsItsLeadingZerosAfterTheFirstAnswer) {

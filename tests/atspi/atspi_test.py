@@ -22,6 +22,7 @@ import time
 SESSION_TIMEOUT = 150  # seconds for the whole run in its own session
 WINDOW_TIMEOUT = 60  # for the game's window to reach the accessibility bus
 EXIT_TIMEOUT = 30  # for the game to end once its exit button is pressed
+ANSWER_TIMEOUT = 10  # for the score to be told once an answer is pressed
 
 # Each picture by its accessible name, with a passage of its description.
 PICTURES = {
@@ -164,17 +165,41 @@ def check_window(pyatspi, window):
     return faults
 
 
-def leave(pyatspi, window, game):
-    """Presses the exit button through its action; returns the fault, if any."""
-    exits = [n for n in walk(window)
-             if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Sair"]
-    if len(exits) != 1:
-        return f"{len(exits)} buttons named \"Sair\", not one"
-    action = exits[0].queryAction()
+def press(pyatspi, window, caption):
+    """Presses the one button of that caption through its action; returns the fault, if any."""
+    buttons = [n for n in walk(window)
+               if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == caption]
+    if len(buttons) != 1:
+        return f"{len(buttons)} buttons named {caption!r}, not one"
+    action = buttons[0].queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
     if "Press" not in names:
-        return f"\"Sair\" offers {names}, no \"Press\""
+        return f"{caption!r} offers {names}, no \"Press\""
     action.doAction(names.index("Press"))
+    return None
+
+
+def answer_tells_the_score(pyatspi, window):
+    """Answers the first puzzle right; returns the fault if the score is not told."""
+    fault = press(pyatspi, window, "Verde")
+    if fault:
+        return fault
+    told = []
+    deadline = time.monotonic() + ANSWER_TIMEOUT
+    while time.monotonic() < deadline:
+        told = [n.description for n in walk(window)
+                if n.getRole() == pyatspi.ROLE_LABEL and n.description.startswith("Pontuação")]
+        if told == ["Pontuação: 20"]:
+            return None
+        time.sleep(0.1)
+    return f"after a right answer the score is told as {told}, not [\"Pontuação: 20\"]"
+
+
+def leave(pyatspi, window, game):
+    """Presses the exit button through its action; returns the fault, if any."""
+    fault = press(pyatspi, window, "Sair")
+    if fault:
+        return fault
     try:
         code = game.wait(timeout=EXIT_TIMEOUT)
     except subprocess.TimeoutExpired:
@@ -193,9 +218,9 @@ def test_in_session(game_path):
     try:
         window = find_window(pyatspi, game)
         faults = check_window(pyatspi, window)
-        fault = leave(pyatspi, window, game)
-        if fault:
-            faults.append(fault)
+        for fault in (answer_tells_the_score(pyatspi, window), leave(pyatspi, window, game)):
+            if fault:
+                faults.append(fault)
     except RuntimeError as error:
         faults = [str(error)]
     finally:
@@ -205,7 +230,8 @@ def test_in_session(game_path):
     for fault in faults:
         print(f"FAIL: {fault}", file=sys.stderr)
     if not faults:
-        print("PASS: a screen reader reads the window, its panel, its pictures and the score")
+        print("PASS: a screen reader reads the window, its panel, its pictures and the score, "
+              "and is told the score after an answer")
     return 1 if faults else 0
 
 

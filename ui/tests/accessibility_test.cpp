@@ -17,6 +17,7 @@ private slots:
     void controlsHaveTheRoleOfWhatTheyAre_data();
     void controlsHaveTheRoleOfWhatTheyAre();
     void scoreIsLabelledByItsTitle();
+    void scoreIsToldAfterEveryAnswer();
 };
 
 void AccessibilityTest::everyVisibleControlHasAName() {
@@ -118,6 +119,19 @@ void AccessibilityTest::scoreIsLabelledByItsTitle() {
     const auto labels = score->relations(QAccessible::Label);
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels.front().first->object()->objectName(), QStringLiteral("Label2"));
+}
+
+void AccessibilityTest::scoreIsToldAfterEveryAnswer() {
+    TForm1 form;
+    QVERIFY(form.lbl_score->accessibleDescription().isEmpty());
+    form.Button3Click(); // right
+    QCOMPARE(form.lbl_score->accessibleDescription(), QStringLiteral("Pontuação: 20"));
+    form.Button1Click(); // wrong
+    form.btnOkClick();   // nothing ticked: wrong
+    form.btnOkClick();
+    form.btnOkClick();
+    QCOMPARE(form.lbl_score->accessibleDescription(),
+             QStringLiteral("Pontuação: 20. Errou a. mais fácil"));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "bevel_panel.h"
 
+#include "form.h"
+
 #include <QPainter>
 #include <QStyleOption>
 
@@ -29,11 +31,12 @@ void BevelPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     style()->drawPrimitive(QStyle::PE_Widget, &option, &p, this);
 
-    const QColor light = palette().color(QPalette::Light);
-    const QColor shadow = palette().color(QPalette::Mid);
-    const QRect outer = rect();
-    bevel(p, outer, light, shadow);                        // raised
-    bevel(p, outer.adjusted(1, 1, -1, -1), shadow, light); // lowered
+    QRect r = rect();
+    for (const form::BevelLine& line : form::kPanelBevel) {
+        bevel(p, r, QColor::fromRgb(form::kCyanNight.*line.topLeft),
+              QColor::fromRgb(form::kCyanNight.*line.bottomRight));
+        r.adjust(1, 1, -1, -1);
+    }
 }
 
 } // namespace cinco

@@ -13,6 +13,7 @@
 // which a game does not need. The app's icons are kept: an installed app that
 // starts offline asks for them.
 #include "form.h"
+#include "phone.h"
 #include "renditions.h"
 #include "site.h"
 
@@ -117,6 +118,15 @@ int main(int argc, char** argv) {
     const fs::path site = argv[1];
     const fs::path source = argv[2];
     const std::string archive = argv[3];
+
+    // The phone's grid must place the window's controls as they are.
+    if (const std::vector<std::string> faults = cinco::phone::faults(cinco::phone::kCells);
+        !faults.empty()) {
+        std::string all = "the phone layout disagrees with the window:";
+        for (const std::string& f : faults)
+            all += "\n  " + f;
+        return fail(all);
+    }
 
     std::vector<PictureFile> pictures;
     for (const cinco::form::Control& c : cinco::form::kControls) {

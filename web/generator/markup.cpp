@@ -1,5 +1,6 @@
 // markup.cpp: index.html and credits.html, every control an element named after it.
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include "accessible.h"
 #include "form.h"
 #include "picture_text.h"
 #include "renditions.h"
@@ -48,25 +49,13 @@ const PictureFile& pictureOf(const std::vector<PictureFile>& pictures, std::stri
     return none;
 }
 
-// The children of a control in the page's order: what takes no focus first, in
-// the order the window declares it, then the tab stops in their tab order, so
-// that Tab walks the page as it walks the window.
-std::vector<const form::Control*> childrenOf(std::string_view parent) {
-    std::vector<const form::Control*> out;
-    for (const form::Control& c : form::kControls)
-        if (c.parent == parent)
-            out.push_back(&c);
-    std::stable_sort(out.begin(), out.end(), [](const form::Control* a, const form::Control* b) {
-        return a->tabOrder < b->tabOrder;
-    });
-    return out;
-}
-
 std::string element(const form::Control& c, const std::vector<PictureFile>& pictures);
 
+// A control's elements in the order the keyboard meets them, so that Tab walks the
+// page as it walks the window.
 std::string children(std::string_view parent, const std::vector<PictureFile>& pictures) {
     std::string out;
-    for (const form::Control* c : childrenOf(parent))
+    for (const form::Control* c : form::children(parent))
         out += element(*c, pictures);
     return out;
 }
@@ -102,9 +91,9 @@ std::string element(const form::Control& c, const std::vector<PictureFile>& pict
     const std::string text = escapeHtml(captionText(c.caption));
     switch (c.kind) {
     case form::Kind::Panel:
-        return "<div id=\"" + name + "\" class=\"control panel\" role=\"group\"" +
-               " aria-label=\"Quebra-cabeça\"" + hidden + ">\n" + children(c.name, pictures) +
-               "</div>\n";
+        return "<div id=\"" + name + "\" class=\"control panel\" role=\"group\" aria-label=\"" +
+               escapeHtml(accessible::name(c.name)) + "\"" + hidden + ">\n" +
+               children(c.name, pictures) + "</div>\n";
     case form::Kind::Label: {
         const std::string sizing = c.sizing == form::Sizing::WrapToWidth ? "wrap" : "fit";
         // The browser reports when the first screen's texts and picture are painted
@@ -136,7 +125,9 @@ std::string indexPage(const std::vector<PictureFile>& pictures, std::string_view
         "<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n" +
         securityPolicy({std::string(script)}, {style}) +
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-        "<title>Cinco Pistas</title>\n"
+        "<title>" +
+        std::string(accessible::kGameName) +
+        "</title>\n"
         "<meta name=\"description\" content=\"" +
         escapeHtml(kDescription) +
         "\">\n"
@@ -148,10 +139,10 @@ std::string indexPage(const std::vector<PictureFile>& pictures, std::string_view
                 ".woff2\" as=\"font\" type=\"font/woff2\" crossorigin>\n";
     html += "<style>" + style + "</style>\n</head>\n<body>\n<main>\n";
     // The page's heading, for screen readers: the window shows the game's name nowhere.
-    html += "<h1 class=\"sr\">Cinco Pistas</h1>\n";
+    html += "<h1 class=\"sr\">" + std::string(accessible::kGameName) + "</h1>\n";
     html += "<div id=\"stage\">\n<div id=\"" + std::string(form::kName) +
-            "\" tabindex=\"-1\" aria-label=\"Cinco Pistas\">\n" + children(form::kName, pictures) +
-            "</div>\n</div>\n";
+            "\" tabindex=\"-1\" aria-label=\"" + escapeHtml(accessible::name(form::kName)) +
+            "\">\n" + children(form::kName, pictures) + "</div>\n</div>\n";
     html += "<section id=\"fim\" tabindex=\"-1\" hidden>\n<h2>O jogo terminou.</h2>\n"
             "<p>Obrigado por jogar Cinco Pistas.</p>\n"
             "<p><a href=\"index.html\">Jogar de novo</a></p>\n"

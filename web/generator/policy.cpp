@@ -1,5 +1,5 @@
-// policy.cpp: the pages' Content-Security-Policy, with the SHA-256 of every inline script and style.
-// SPDX-License-Identifier: GPL-2.0-or-later
+// policy.cpp: the pages' Content-Security-Policy, with the SHA-256 of every inline script and
+// style. SPDX-License-Identifier: GPL-2.0-or-later
 #include "site.h"
 
 #include <algorithm>
@@ -76,8 +76,8 @@ std::string base64(const std::array<unsigned char, 32>& bytes) {
     std::string out;
     for (std::size_t i = 0; i < bytes.size(); i += 3) {
         const std::size_t left = bytes.size() - i;
-        const std::uint32_t v = (bytes[i] << 16) | (left > 1 ? bytes[i + 1] << 8 : 0) |
-                                (left > 2 ? bytes[i + 2] : 0);
+        const std::uint32_t v =
+            (bytes[i] << 16) | (left > 1 ? bytes[i + 1] << 8 : 0) | (left > 2 ? bytes[i + 2] : 0);
         out += kDigits[(v >> 18) & 63];
         out += kDigits[(v >> 12) & 63];
         out += left > 1 ? kDigits[(v >> 6) & 63] : '=';

@@ -1,8 +1,11 @@
 // style.cpp: the page's style sheet, from the window's layout, faces and theme colours.
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "form.h"
+#include "game.h"
+#include "phone.h"
 #include "site.h"
 
+#include <array>
 #include <string>
 
 namespace cinco::web {
@@ -25,6 +28,31 @@ std::string fontRule(form::FontRole role) {
     return "font:" + px(f.pixels) + " \"" + std::string(f.family) + "\"";
 }
 
+// The style sheet's name of each button state, in form::ButtonState's order.
+constexpr std::array<const char*, 5> kButtonPseudoClasses{"", ":focus", ":hover", ":active",
+                                                          ":disabled"};
+
+// A number as SVG writes it: "5.5", "2".
+std::string number(double n) {
+    std::string text = std::to_string(n);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+// The tick as an SVG picture, escaped for a data: URL.
+std::string tickPicture() {
+    std::string path;
+    for (const form::TickPoint& p : form::kTick)
+        path += (path.empty() ? "M" : "L") + number(p.x) + " " + number(p.y);
+    const std::string square = number(form::kTickSquare);
+    return "%3Csvg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 " + square + " " + square +
+           "'%3E%3Cpath d='" + path + "' fill='none' stroke='%23" +
+           form::hex(form::kCyanNight.*form::kTickInk).substr(1) + "' stroke-width='" +
+           number(form::kTickStroke) + "'/%3E%3C/svg%3E";
+}
+
 std::string controlRule(const form::Control& c) {
     const form::Rect& g = c.geometry;
     std::string rule = "#" + std::string(c.name) + "{left:" + px(g.left) + ";top:" + px(g.top);
@@ -35,43 +63,93 @@ std::string controlRule(const form::Control& c) {
         rule += ";height:" + px(g.height);
     if (c.font != form::FontRole::Default)
         rule += ";" + fontRule(c.font);
+    if (c.ink != form::Ink::Text)
+        rule += ";color:" + form::hex(form::kCyanNight.*form::inkRole(c.ink));
     return rule + "}\n";
 }
 
-// Below the window's size, in either direction: the same controls in a grid of
-// six columns filling the screen. Upright: the question, the picture as wide as
-// it can be, the answers three to a row, then the score and Sair. On its side:
-// the picture on the left, as high as the screen, and the rest beside it. Every
-// answer is a touch target of 44 x 44 px at least, with 16 px captions; the page
-// scrolls upward when a small screen holds no more, never sideways.
+// Below the window's size, in either direction: the same controls in the grid
+// of phone.h, filling the screen; the page scrolls upward when a small screen
+// holds no more, never sideways.
 std::string phoneStyle() {
     using form::hex;
+    using phone::Row;
     const form::Colours& t = form::kCyanNight;
     const std::string narrow = "(max-width:" + std::to_string(form::kWidth - 1) + ".98px)",
                       low = "(max-height:" + std::to_string(form::kHeight - 1) + ".98px)";
-    const std::string picture = [] {
-        const form::Control* c = form::find("img_lv0");
+    const auto ratio = [](std::string_view control) {
+        const form::Control* c = form::find(control);
         return std::to_string(c->geometry.width) + " / " + std::to_string(c->geometry.height);
-    }();
-    const std::string table = [] {
-        const form::Control* c = form::find("img_lv3");
-        return std::to_string(c->geometry.width) + " / " + std::to_string(c->geometry.height);
-    }();
+    };
+    const std::string picture = ratio(kLevelPictures.front()), table = ratio("img_lv3");
+    // Upright the rows are the question, the picture, the answers' and the score's;
+    // on its side the picture's column is added on the left, all rows high, and a
+    // row that takes what height is left comes before the score's.
+    const int scoreRow = 3 + phone::kAnswerRows;
+    std::string answerRows;
+    for (int i = 0; i < phone::kAnswerRows; ++i)
+        answerRows += " auto";
+    const auto area = [](int row, int column, int span) {
+        return "grid-area:" + std::to_string(row) + "/" + std::to_string(column) + "/" +
+               std::to_string(row + 1) + "/" + std::to_string(column + span);
+    };
+    std::string upright, onItsSide;
+    for (std::size_t i = 0; i < phone::kCells.size(); ++i) {
+        const phone::Cell& cell = phone::kCells[i];
+        const form::Control& c = *form::find(cell.control);
+        const std::string id = "#Form1 #" + std::string(cell.control) + "{";
+        switch (cell.row) {
+        case Row::Answers: // in the table's order, each in the next free place
+            upright += id + "grid-column:span " + std::to_string(cell.span) +
+                       ";order:" + std::to_string(i) + "}";
+            break;
+        case Row::Question:
+            upright += id + area(1, cell.column + 1, cell.span) +
+                       ";font-size:clamp(16px,4.5vmin,20px);line-height:1.2}";
+            onItsSide += id + area(1, cell.column + 2, cell.span) + "}";
+            break;
+        case Row::Picture:
+            upright += id + area(2, cell.column + 1, cell.span) + "}";
+            onItsSide += id + "grid-area:1/1/-1/2}";
+            break;
+        case Row::Score: {
+            std::string extra;
+            if (c.kind == form::Kind::Label)
+                extra += ";align-self:center";
+            if (c.font == form::FontRole::ScoreTitle)
+                extra += ";font-size:22px";
+            if (c.ink == form::Ink::Score)
+                extra += ";padding-left:4px";
+            upright += id + area(scoreRow, cell.column + 1, cell.span) + extra + "}";
+            onItsSide += id + area(scoreRow, cell.column + 2, cell.span) + "}";
+            break;
+        }
+        case Row::None:
+            break;
+        }
+    }
+    const std::string touch = std::to_string(phone::kTouchTarget) + "px",
+                      caption = std::to_string(phone::kCaptionPixels) + "px";
     std::string css = "@media " + narrow + "," + low +
                       "{html,body{height:auto;overflow:visible}"
                       "body{display:block;background:" +
                       hex(t.face) +
                       "}"
                       "#stage{position:static;width:auto;height:auto}"
-                      "#Form1{display:grid;grid-template-columns:repeat(6,minmax(0,1fr));"
-                      "grid-template-rows:auto minmax(160px,1fr) auto auto auto;gap:8px;"
+                      "#Form1{display:grid;grid-template-columns:repeat(" +
+                      std::to_string(phone::kColumns) +
+                      ",minmax(0,1fr));"
+                      "grid-template-rows:auto minmax(" +
+                      std::to_string(phone::kPictureLeast) + "px,1fr)" + answerRows +
+                      " auto;gap:" + std::to_string(phone::kGap) +
+                      "px;"
                       "box-sizing:border-box;width:auto;height:auto;min-height:100vh;"
-                      "min-height:100dvh;padding:12px;border-radius:0;overflow:visible}"
+                      "min-height:100dvh;padding:" +
+                      std::to_string(phone::kPadding) +
+                      "px;border-radius:0;overflow:visible}"
                       "#Form1 .control{position:static;width:auto;height:auto;min-width:0}"
-                      "#Panel1{display:contents}"
-                      "#Form1 #lbl_problem{grid-area:1/1/2/-1;font-size:clamp(16px,4.5vmin,20px);"
-                      "line-height:1.2}"
-                      "#Form1 .picture{grid-area:2/1/3/-1;container-type:size;display:flex;"
+                      "#Form1 .panel{display:contents}"
+                      "#Form1 .picture{container-type:size;display:flex;"
                       "justify-content:center;align-items:center;overflow:hidden}"
                       "#Form1 .picture img{width:min(100cqw,100cqh * " +
                       picture + ");height:auto;aspect-ratio:" + picture +
@@ -79,27 +157,19 @@ std::string phoneStyle() {
                       "#Form1 #img_lv3 img{width:min(100cqw,100cqh * " +
                       table +
                       ");aspect-ratio:auto}"
-                      "#Form1 .button,#Form1 .box{grid-column:span 2;min-height:44px;"
-                      "font-size:16px}"
+                      "#Form1 .button,#Form1 .box{min-height:" +
+                      touch + ";font-size:" + caption +
+                      "}"
                       "#Form1 .box{gap:8px;padding:0 4px}"
-                      "#Form1 .box input{width:20px;height:20px;background-size:18px 18px}"
-                      "#Form1 #CheckBox4{order:1}#Form1 #CheckBox5{order:2}#Form1 #btnOk{order:3}"
-                      "#Form1 #Label2{grid-area:5/1/6/2;align-self:center;font-size:22px}"
-                      "#Form1 #lbl_score{grid-area:5/2/6/6;align-self:center;width:auto;"
-                      "padding-left:4px}"
-                      "#Form1 #btn_sair{grid-area:5/6/6/7;min-height:44px;font-size:16px}"
-                      "#creditos{display:none}.sr{top:0;left:0}}\n";
-    // On its side: a seventh column on the left for the picture.
+                      "#Form1 .box input{width:20px;height:20px;background-size:18px 18px}" +
+                      upright + "#creditos{display:none}.sr{top:0;left:0}}\n";
     css += "@media " + narrow + " and (orientation:landscape)," + low +
-           " and (orientation:landscape){#Form1{grid-template-columns:min(48vw,(100vh - 24px) * " +
-           picture +
-           ") repeat(6,minmax(0,1fr));"
-           "grid-template-rows:auto auto auto minmax(0,1fr) auto}"
-           "#Form1 #lbl_problem{grid-area:1/2/2/-1}"
-           "#Form1 .picture{grid-area:1/1/-1/2}"
-           "#Form1 #Label2{grid-area:5/2/6/3}"
-           "#Form1 #lbl_score{grid-area:5/3/6/7}"
-           "#Form1 #btn_sair{grid-area:5/7/6/8}}\n";
+           " and (orientation:landscape){#Form1{grid-template-columns:min(48vw,(100vh - " +
+           std::to_string(2 * phone::kPadding) + "px) * " + picture + ") repeat(" +
+           std::to_string(phone::kColumns) +
+           ",minmax(0,1fr));"
+           "grid-template-rows:auto" +
+           answerRows + " minmax(0,1fr) auto}" + onItsSide + "}\n";
     return css;
 }
 
@@ -140,46 +210,48 @@ std::string styleSheet() {
            hex(t.text) +
            "}\n"
            ".label.fit{width:max-content}\n"
-           ".label.wrap{white-space:pre-wrap}\n"
-           "#lbl_score{color:" +
-           hex(t.score) + "}\n";
+           ".label.wrap{white-space:pre-wrap}\n";
     // Panel1's frame: a raised outer and a lowered inner bevel; it clips its controls.
-    css += ".panel{overflow:hidden;background:" + hex(t.face) +
-           ";box-shadow:inset 1px 1px #FFFFFF,inset -1px -1px " + hex(t.frame) + ",inset 2px 2px " +
-           hex(t.frame) + ",inset -2px -2px #FFFFFF}\n" + ".picture img{display:block}\n";
+    std::string bevel;
+    for (std::size_t i = 0; i < form::kPanelBevel.size(); ++i) {
+        const std::string d = px(int(i) + 1);
+        bevel += std::string(i ? "," : "") + "inset " + d + " " + d + " " +
+                 hex(t.*form::kPanelBevel[i].topLeft) + ",inset -" + d + " -" + d + " " +
+                 hex(t.*form::kPanelBevel[i].bottomRight);
+    }
+    css += ".panel{overflow:hidden;background:" + hex(t.face) + ";box-shadow:" + bevel + "}\n" +
+           ".picture img{display:block}\n";
     // Buttons in every state; the later rule wins when two apply, as in the theme.
-    css += ".button{background:" + hex(t.button) + ";color:" + hex(t.buttonText) +
-           ";border:1px solid " + hex(t.frame) +
-           ";border-radius:3px;padding:2px 6px;font:inherit;white-space:pre;cursor:default;"
-           "outline:none}\n";
-    const auto buttonState = [&css](const char* state, std::uint32_t face, std::uint32_t text) {
-        css += ".button:" + std::string(state) + "{background:" + hex(face) +
-               ";color:" + hex(text) + "}\n";
-    };
-    buttonState("focus", t.buttonFocused, t.buttonTextLit);
-    buttonState("hover", t.buttonHover, t.buttonTextLit);
-    buttonState("active", t.buttonPressed, t.buttonTextLit);
-    buttonState("disabled", t.buttonDisabled, t.buttonTextDisabled);
+    for (const form::ButtonLook& look : form::kButtonLooks) {
+        css += ".button" + std::string(kButtonPseudoClasses[std::size_t(look.state)]) +
+               "{background:" + hex(t.*look.face) + ";color:" + hex(t.*look.text);
+        if (look.state == form::ButtonState::Normal)
+            css += ";border:" + px(form::kFrameWidth) + " solid " + hex(t.frame) +
+                   ";border-radius:" + px(form::kButtonCornerRadius) +
+                   ";padding:" + px(form::kButtonPaddingY) + " " + px(form::kButtonPaddingX) +
+                   ";font:inherit;white-space:pre;cursor:default;outline:none";
+        css += "}\n";
+    }
     css += "#btn_sair{cursor:pointer}\n";
     // Check boxes take a click anywhere on their area.
-    css += ".box{display:flex;align-items:center;gap:4px;white-space:pre;color:" + hex(t.text) +
+    const std::string side = px(form::kCheckBoxSide), tick = px(int(form::kTickSquare));
+    css += ".box{display:flex;align-items:center;gap:" + px(form::kCheckBoxGap) +
+           ";white-space:pre;color:" + hex(t.*form::inkRole(form::Ink::Text)) +
            ";cursor:default}\n"
-           ".box input{appearance:none;-webkit-appearance:none;flex:none;width:13px;height:13px;"
-           "margin:0;border:1px solid " +
+           ".box input{appearance:none;-webkit-appearance:none;flex:none;width:" +
+           side + ";height:" + side + ";margin:0;border:" + px(form::kFrameWidth) + " solid " +
            hex(t.frame) + ";border-radius:0;background:" + hex(t.checkBoxBase) +
            "}\n"
            ".box input:checked{background:" +
-           hex(t.checkBoxBase) +
-           " url(\"data:image/svg+xml,%3Csvg xmlns='http://www.w3.org/2000/svg' "
-           "viewBox='0 0 11 11'%3E%3Cpath d='M2 5.5l2.5 3L9.5 1.5' fill='none' stroke='%23" +
-           hex(t.windowText).substr(1) +
-           "' stroke-width='1.6'/%3E%3C/svg%3E\") center/11px 11px no-repeat}\n"
+           hex(t.checkBoxBase) + " url(\"data:image/svg+xml," + tickPicture() + "\") center/" +
+           tick + " " + tick +
+           " no-repeat}\n"
            ".box input:focus{outline:none}\n"
            ".box input:focus-visible+.caption{outline:1px dotted " +
-           hex(t.buttonFocused) +
+           hex(t.*form::kBoxFocus) +
            "}\n"
            ".box input:disabled+.caption{color:" +
-           hex(t.textDisabled) + "}\n";
+           hex(t.*form::kDisabledInk) + "}\n";
     for (const form::Control& c : form::kControls)
         css += controlRule(c);
     // Outside the game area: the end of the game, the screen reader's line, the credits.

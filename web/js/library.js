@@ -20,25 +20,37 @@ mergeInto(LibraryManager.library, {
       node.textContent = text;
   },
 
-  page_set_visible__deps: ['$pageControl', '$pageFocusGameArea'],
+  page_set_visible__deps: ['$pageControl'],
   page_set_visible: function (name, visible) {
     var element = pageControl(name);
-    if (element.hidden === !visible)
-      return;
-    var hadFocus = !visible && element.contains(document.activeElement);
-    element.hidden = !visible;
-    if (hadFocus)
-      pageFocusGameArea();
+    if (element.hidden !== !visible)
+      element.hidden = !visible;
   },
-  // A hidden control gives the focus up to the game area, not to another
-  // control: Tab then starts the tab order from its beginning. Done once the
+
+  // Whether the control is the innermost one holding the focus.
+  page_has_focus__deps: ['$pageControl'],
+  page_has_focus: function (name) {
+    var focused = document.activeElement && document.activeElement.closest('.control');
+    return focused !== null && focused === pageControl(name) ? 1 : 0;
+  },
+
+  // The game area takes the focus from a hidden control (game/focus.h), once the
   // handler has changed everything, as focusing lays the page out.
-  $pageFocusGameArea: function () {
+  page_focus_window: function () {
     queueMicrotask(function () {
-      var form = document.getElementById('Form1');
-      if (!form.contains(document.activeElement) || !document.activeElement.checkVisibility())
-        form.focus({preventScroll: true});
+      document.getElementById('Form1').focus({preventScroll: true});
     });
+  },
+
+  page_is_shown__deps: ['$pageControl'],
+  page_is_shown: function (name) {
+    return pageControl(name).checkVisibility() ? 1 : 0;
+  },
+
+  page_focus__deps: ['$pageControl'],
+  page_focus: function (name) {
+    var element = pageControl(name);
+    (element.querySelector('input') || element).focus();
   },
 
   page_is_checked__deps: ['$pageControl'],
@@ -79,6 +91,14 @@ mergeInto(LibraryManager.library, {
     window['cincoInput']['start'](function (name) {
       if (pageWires.hasOwnProperty(name))
         Module['_cinco_press'](pageWires[name]);
+    });
+    // Tab from the game area itself walks the tab chain as the window's does:
+    // Shift+Tab too starts there, from the chain's end (game/focus.h).
+    form.addEventListener('keydown', function (e) {
+      if (e.key !== 'Tab' || e.target !== form || e.altKey || e.ctrlKey || e.metaKey)
+        return;
+      e.preventDefault();
+      Module['_cinco_tab_from_window'](e.shiftKey ? 0 : 1);
     });
     form.dataset.ready = '';
     // The pictures of the coming levels are decoded once the first screen is

@@ -44,7 +44,13 @@ struct Register {
 
 // Runs every case whose name contains `filter` (all when empty) and prints
 // "N passed, N failed"; the exit code is the number of failed cases, at most 1.
+// A program with no case at all fails: its cases were never linked in.
 inline int runAll(std::string_view filter) {
+    if (cases().empty()) {
+        std::printf("error: no test case is registered\n0 passed, 1 failed\n");
+        std::fflush(stdout);
+        return 1;
+    }
     int passed = 0, failed = 0;
     for (const Case& c : cases()) {
         if (!filter.empty() && c.name.find(filter) == std::string::npos)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # install_test.sh: the release packages under Wine: the MSI installs, starts and uninstalls; the zip
-# holds what it should; the program's version block and the DLLs it needs.
+# holds what it should; the program's version block and the DLLs it needs; the MSI of the next
+# version installs over it.
 # SPDX-License-Identifier: GPL-2.0-or-later
 #   install_test.sh BUILD_DIR   (win32/test runs it with WINEPREFIX and a display set)
 set -uo pipefail
@@ -92,11 +93,48 @@ uninstalls() {
     ! shortcut || { echo "  the Start-menu shortcut is left behind"; return 1; }
 }
 
+# The products Windows lists in Settings > Apps under the game's name, one "VERSION" a line.
+products() {
+    wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null | tr -d '\r' |
+        awk '/^HKEY/ {name = ""; version = ""}
+             $1 == "DisplayName" {sub(/^[\t ]*DisplayName[\t ]+REG_SZ[\t ]+/, ""); name = $0}
+             $1 == "DisplayVersion" {version = $3}
+             name == "Cinco Pistas" && version != "" {print version; name = ""}'
+}
+
+# The MSI of the next patch version, made by the same make-msi from the same staged
+# folder, replaces the installed one: one product listed, of the new version, which
+# starts and uninstalls as the first did.
+upgrades() {
+    local next=${VERSION%.*} stage=$BUILD/win32/dist/$BASE listed
+    next=${next%.*}.$((${next##*.} + 1))
+    NEXT_MSI=$BUILD/upgrade/cinco-pistas-$next-win64.msi
+    mkdir -p "$BUILD/upgrade"
+    "$(dirname "$0")/../dist/make-msi" "$next" "$stage.wxs" "$stage" "$NEXT_MSI" ||
+        { echo "  make-msi $next failed"; return 1; }
+    wine msiexec /i "$(winpath "$MSI")" /qn || { echo "  msiexec /i $BASE.msi failed ($?)"; return 1; }
+    listed=$(products)
+    [ "$listed" = "${VERSION%.*}" ] || { echo "  listed before the upgrade: '$listed'"; return 1; }
+    wine msiexec /i "$(winpath "$NEXT_MSI")" /qn || { echo "  msiexec /i of $next failed ($?)"; return 1; }
+    listed=$(products)
+    echo "  listed after the upgrade: $(tr '\n' ' ' <<<"$listed")"
+    [ "$listed" = "$next" ] || return 1
+    cmp -s "$PROGRAM_DIR/cinco-pistas.exe" "$EXE" || { echo "  the program is not there after the upgrade"; return 1; }
+}
+
+upgraded_uninstalls() {
+    MSI=$NEXT_MSI uninstalls || return 1
+    [ -z "$(products)" ] || { echo "  still listed: $(products)"; return 1; }
+}
+
 check "the program needs no DLL outside Windows' own" only_system_dlls
 check "the version block reads 1.0.0.0" version_block
 check "the zip holds the program, the licences, the credits and the README" zip_holds_release
 check "the MSI installs into Program Files with a Start-menu shortcut" installs
 check "the installed program starts and shows Form1" installed_starts
 check "the MSI uninstalls cleanly" uninstalls
+check "the next version's MSI installs over it, leaving one product" upgrades
+check "the upgraded program starts and shows Form1" installed_starts
+check "the upgraded product uninstalls cleanly" upgraded_uninstalls
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -4,11 +4,13 @@
 #include "driver.h"
 #include "form.h"
 #include "image.h"
+#include "oracle.h"
 
 #include <cstdlib>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using namespace wintest;
 namespace form = cinco::form;
@@ -111,6 +113,69 @@ std::string hex(std::uint32_t c) {
     return form::hex(c);
 }
 
+// A part of the window compared on its own, so that a fault in a small part is not
+// lost in the whole: each control shown, the box of each check box, each corner.
+struct Part {
+    std::string name;
+    cinco::Rect rect;
+    double limit; // the mean difference it may have, of 255
+};
+
+// What each part may differ by: a little over the most the two editions differ by
+// there in a winning game (measured, in the comment), well under what a fault makes.
+// Labels: the score's digits 29.0, the question 14.4 (Wine's faces against Qt's);
+// pictures: 0, pixel for pixel; buttons: 9.2; check boxes: 39.4, the tick drawn
+// heavier and the focus's dotted frame, which the Qt window leaves out.
+// clang-format off
+constexpr double kControlLimit[] = {
+    /* Label */ 32, /* Panel */ 0, /* Picture */ 1, /* Button */ 10, /* CheckBox */ 42};
+// clang-format on
+constexpr double kCornerLimit = 1; // the 16 px square at each corner, inside: 0 measured
+
+// How many pixels of a check box's square are dark: its tick's, 0 without one.
+int tickPixels(const Image& img, cinco::Rect box) {
+    const cinco::Rect square{box.left + 1, box.top + (box.height - 13) / 2 + 1, 11, 11};
+    int dark = 0;
+    for (int y = square.top; y < square.bottom(); ++y)
+        for (int x = square.left; x < square.right(); ++x)
+            dark += channelDistance(img.at(x, y), 0x000000) < 128;
+    return dark;
+}
+
+// Whether the rules show a control at this point of the game: not what the window
+// shows, which is what is checked.
+bool shownByRules(const form::Control& c, const Oracle& o) {
+    const std::string name(c.name);
+    if (c.kind == form::Kind::Picture)
+        return name == o.picture();
+    if (c.kind == form::Kind::Button || c.kind == form::Kind::CheckBox)
+        return o.visible.count(name) > 0;
+    return c.visible;
+}
+
+// `skip`: a control left out, or "".
+std::vector<Part> partsOf(Driver& d, const Oracle& o, std::string_view skip) {
+    std::vector<Part> parts;
+    for (const form::Control& c : form::kControls) {
+        if (!shownByRules(c, o) || c.name == skip)
+            continue;
+        // A label's rectangle is as the window sizes it to its text.
+        RECT r;
+        GetWindowRect(d.control(c.name), &r);
+        MapWindowPoints(nullptr, d.form().handle(), reinterpret_cast<POINT*>(&r), 2);
+        const cinco::Rect shown{r.left, r.top, r.right - r.left, r.bottom - r.top};
+        if (c.kind != form::Kind::Panel)
+            parts.push_back({std::string(c.name), shown, kControlLimit[int(c.kind)]});
+    }
+    constexpr int side = 16;
+    for (int x : {0, form::kWidth - side})
+        for (int y : {0, form::kHeight - side})
+            parts.push_back({"the corner at " + std::to_string(x) + "," + std::to_string(y),
+                             {x, y, side, side},
+                             kCornerLimit});
+    return parts;
+}
+
 } // namespace
 
 TEST_CASE("screenshots: every level of a winning game looks like the Qt window's") {
@@ -118,6 +183,7 @@ TEST_CASE("screenshots: every level of a winning game looks like the Qt window's
     REQUIRE(!reference.empty() && !out.empty(),
             "CINCO_WIN32_REFERENCE and CINCO_WIN32_SHOTS name the folders");
     Driver d;
+    Oracle o;
     // The winning game, each level shot at the moment tools/screenshots shoots the Qt
     // window: the boxes of a level ticked before its shot.
     const char* steps[] = {"shot",      "Button3",   "shot",  "Button2",   "CheckBox2",
@@ -129,6 +195,7 @@ TEST_CASE("screenshots: every level of a winning game looks like the Qt window's
         if (step != "shot") {
             const cinco::Rect r = *form::windowRect(step);
             d.clickAt(r.centreX(), r.centreY());
+            o.click(std::string(step));
             continue;
         }
         // As the Qt shots are taken: the pointer out of the way, every change painted.
@@ -147,9 +214,27 @@ TEST_CASE("screenshots: every level of a winning game looks like the Qt window's
         const Difference all = difference(shot, qt, whole);
         std::printf("  level %d: mean difference %.2f of 255, %.1f %% of pixels changed\n", level,
                     all.mean, 100 * all.changedShare);
-        CHECK(all.mean < 12 && all.changedShare < 0.08, "level " << level << " differs: mean "
+        // Measured at most 2.50 and 1.9 %: the faces' anti-aliasing, the heavier tick.
+        CHECK(all.mean < 3 && all.changedShare < 0.025, "level " << level << " differs: mean "
                                                                  << all.mean << ", changed "
                                                                  << all.changedShare);
+        // The Qt window's first screen is shot before it is first clicked, and so
+        // before it is active: its focused control is not drawn as focused there.
+        for (const Part& part : partsOf(d, o, level == 0 ? d.focused() : "")) {
+            const double mean = difference(shot, qt, part.rect).mean;
+            CHECK(mean <= part.limit, "level " << level << ": " << part.name << " differs by "
+                                               << mean << " of 255 on average");
+        }
+        // Each box shows a tick where the rules have one, as the Qt window's does.
+        for (const form::Control& c : form::kControls)
+            if (c.kind == form::Kind::CheckBox && shownByRules(c, o)) {
+                const cinco::Rect box = form::windowRect(c);
+                const bool ticked = o.ticked.count(std::string(c.name)) > 0;
+                const int ours = tickPixels(shot, box), theirs = tickPixels(qt, box);
+                CHECK((ours >= 5) == ticked && (theirs >= 5) == ticked,
+                      "level " << level << ": " << c.name << (ticked ? " ticked" : " clear")
+                               << ", with " << ours << " dark pixels, the Qt window's " << theirs);
+            }
 
         // The question in the serif face, at its size, with its line breaks: another
         // face (a sans one is wider) moves whole words.
@@ -162,7 +247,8 @@ TEST_CASE("screenshots: every level of a winning game looks like the Qt window's
               "level " << level << ": the window's face is " << hex(shot.at(8, 320)));
         if (level > 0 && level < 5) {
             const std::uint32_t score = ink(shot, *form::windowRect("lbl_score"));
-            CHECK(channelDistance(score, form::kCyanNight.score) <= 40,
+            // Measured 0; the teal before this one, #008080, is 18 away.
+            CHECK(channelDistance(score, form::kCyanNight.score) <= 4,
                   "level " << level << ": the score is drawn in " << hex(score));
         }
         if (level == 0) {

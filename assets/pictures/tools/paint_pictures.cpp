@@ -2,6 +2,7 @@
 // the contact sheet from the tables of cases, with artwork rendered by ./generate.
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "form.h"
+#include "game.h"
 #include "paint.h"
 #include "painters.h"
 #include "pictures.h"
@@ -188,7 +189,7 @@ int main(int argc, char* argv[]) {
                 out.filePath(QString::fromStdString(renditionFileName(pic.controlName, density)));
             savePicture(image, file);
             // The first level's picture is the one on screen before anything is decoded.
-            if (name == QLatin1StringView("img_lv0"))
+            if (pic.controlName == cinco::kLevelPictures.front())
                 savePixelRuns(image, file);
             renditions[density].insert(name, image);
         }

@@ -1,0 +1,40 @@
+// accessible.h: what assistive technologies are told: names, and what is said after an answer.
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "form.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace cinco::accessible {
+
+// The game's name: the window's accessible name, as every edition gives it.
+inline constexpr std::string_view kGameName = "Cinco Pistas";
+
+// The accessible names of the window and its containers, which show no text of
+// their own to be read by; the pictures are named by their own texts.
+struct Name {
+    std::string_view control;
+    std::string_view name;
+};
+inline constexpr std::array<Name, 2> kNames{{
+    {form::kName, kGameName},
+    {"Panel1", "Quebra-cabeça"},
+}};
+// The accessible name of that control; empty for one named by its caption.
+constexpr std::string_view name(std::string_view control) {
+    for (const Name& n : kNames)
+        if (n.control == control)
+            return n.name;
+    return {};
+}
+
+// What is said after each answer, once the screen it leads to is drawn: the
+// score's caption as a sentence, each line of a verdict below it a sentence of
+// its own ("Pontuação: 191. Congratulations!"). Said after every answer, a wrong
+// one included, whose score is the same as before.
+std::string scoreAnnouncement(std::string_view scoreCaption);
+
+} // namespace cinco::accessible

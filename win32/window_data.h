@@ -1,0 +1,28 @@
+// window_data.h: the object a window of the program's own classes carries, set once at its
+// creation. SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include <windows.h>
+
+namespace cinco::win32 {
+
+// The object a window was created with (CreateWindowExW's last argument), kept in
+// its user data from WM_NCCREATE on; null before, and after WM_NCDESTROY.
+template <typename Data> Data* windowData(HWND window, UINT message, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* data = static_cast<Data*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(data));
+        return data;
+    }
+    auto* data = reinterpret_cast<Data*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (message == WM_NCDESTROY)
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    return data;
+}
+
+// The same, read outside the window procedure.
+template <typename Data> Data* windowData(HWND window) {
+    return reinterpret_cast<Data*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+} // namespace cinco::win32
