@@ -21,6 +21,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <string_view>
 
 using cinco::AreaCheckBox;
 using cinco::AutoLabel;
@@ -44,8 +48,8 @@ PictureBox* picture(QWidget* parent, const char* name, QRect geometry, cinco::Fi
     // is on screen.
     const cinco::Picture* bound = cinco::findPicture(control);
     Q_ASSERT(bound);
-    p->setPicture(*bound, bound == &cinco::kPictures.front() ? PictureBox::Loading::Now
-                                                             : PictureBox::Loading::Later);
+    p->setPicture(*bound, name == cinco::kLevelPictures.front() ? PictureBox::Loading::Now
+                                                                : PictureBox::Loading::Later);
     p->setAccessibleName(cinco::pictureName(control));
     p->setAccessibleDescription(cinco::pictureDescription(control));
     return p;
@@ -126,12 +130,12 @@ void TForm1::buildControls() {
         controls_.widget(c.name)->setVisible(c.visible);
     }
 
-    const auto bind = [this](auto*& field, const char* name) {
+    const auto bind = [this](auto*& field, std::string_view name) {
         field = qobject_cast<std::remove_reference_t<decltype(field)>>(controls_.widget(name));
     };
     bind(Panel1, "Panel1");
     bind(lbl_problem, "lbl_problem");
-    bind(img_lv0, "img_lv0");
+    bind(img_lv0, cinco::kLevelPictures.front());
     bind(Button1, "Button1");
     bind(Button2, "Button2");
     bind(Button3, "Button3");
@@ -172,11 +176,36 @@ void TForm1::wireControls() {
         const auto call = [this, &wire] {
             if (!cinco::dispatch(game_, wire))
                 btn_sairClick();
+            holdPictures(false);
         };
         if (auto* box = qobject_cast<QCheckBox*>(control))
             connect(box, &QCheckBox::toggled, this, call);
         else
             connect(qobject_cast<QAbstractButton*>(control), &QAbstractButton::clicked, this, call);
+    }
+    // Once a picture is on screen, the window paints first, its controls next, then
+    // the frame is flushed; a zero timer runs once all of that is done.
+    for (PictureBox* box : findChildren<PictureBox*>())
+        connect(box, &PictureBox::painted, this, [this] {
+            if (holdRequested_)
+                return;
+            holdRequested_ = true;
+            QTimer::singleShot(0, this, [this] {
+                holdRequested_ = false;
+                holdPictures(true);
+            });
+        });
+}
+
+void TForm1::holdPictures(bool loadHeld) {
+    const auto held = cinco::picturesHeld(game_.counters().lvl);
+    for (PictureBox* box : findChildren<PictureBox*>()) {
+        const QByteArray name = box->objectName().toLatin1();
+        if (std::find(held.begin(), held.end(),
+                      std::string_view(name.constData(), std::size_t(name.size()))) == held.end())
+            box->release();
+        else if (loadHeld)
+            box->load();
     }
 }
 

@@ -83,9 +83,14 @@ protected:
 private:
     void buildControls();
     void wireControls();
+    // Lets go of the pictures the present level does not hold (game.h), and
+    // decodes those it holds when asked: the next level's, once this one's is on
+    // screen, so that an answer never waits for one.
+    void holdPictures(bool loadHeld);
 
     cinco::FormControls controls_{*this};
     cinco::Game game_{controls_};
     bool translucent_ = false;
     bool shown_ = false;
+    bool holdRequested_ = false; // holdPictures(true) is on its way
 };

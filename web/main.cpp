@@ -17,6 +17,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void cinco_press(int wire) {
     page().press(wire);
 }
 
+extern "C" EMSCRIPTEN_KEEPALIVE void cinco_tab_from_window(int forward) {
+    page().tabFromWindow(forward != 0);
+}
+
 int main() {
     page().start();
     return 0;

@@ -28,6 +28,14 @@ void Page::press(int wire) {
         btn_sairClick();
 }
 
+void Page::tabFromWindow(bool forward) {
+    const std::string_view to = focus::step(focus::kWindow, forward, [](std::string_view c) {
+        return page_is_shown(std::string(c).c_str()) != 0;
+    });
+    if (to != focus::kWindow)
+        page_focus(std::string(to).c_str());
+}
+
 void Page::btn_sairClick() {
     ended_ = true;
     page_end_game();

@@ -23,6 +23,8 @@ public:
     void start();
     // A control wired by start() was clicked, or a box's tick changed.
     void press(int wire);
+    // Tab (`forward`) or Shift+Tab while the game area itself has the focus.
+    void tabFromWindow(bool forward);
 
     void setCaption(std::string_view control, std::string_view caption) override;
     std::string caption(std::string_view control) const override;

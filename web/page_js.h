@@ -10,6 +10,9 @@ void page_set_visible(const char* control, int visible);
 int page_has_focus(const char* control);
 // The game area takes the focus itself, once the handler running has changed the page.
 void page_focus_window();
+// Whether the control is on screen; the control takes the focus.
+int page_is_shown(const char* control);
+void page_focus(const char* control);
 int page_is_checked(const char* control);
 void page_set_checked(const char* control, int checked);
 // A click on the control (a change of a check box's tick) calls cinco_press(wire),

@@ -2,6 +2,7 @@
 // wiring. SPDX-License-Identifier: GPL-2.0-or-later
 #include "Unit1.h"
 
+#include "accessible.h"
 #include "draw.h"
 #include "focus.h"
 #include "picture_text.h"
@@ -93,6 +94,8 @@ TForm1::TForm1(HINSTANCE instance) : instance_(instance), gdi_(instance) {
                     WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX, work.left, work.top,
                     form::kWidth, form::kHeight, nullptr, nullptr, instance, this);
     controls_.setWindow(hwnd_);
+    // Tools read the window by the game's name, not by its caption, which is not drawn.
+    accessible_.name(hwnd_, win32::widen(cinco::accessible::name(form::kName)));
     dpi_ = int(GetDpiForWindow(hwnd_));
     const int w = scaled(form::kWidth), h = scaled(form::kHeight);
     // Centred on the work area; on one too small for it, from its top-left corner.
@@ -124,6 +127,8 @@ void TForm1::createControls() {
         HWND w = createControl(*c, c->parent == form::kName ? hwnd_ : control(c->parent));
         described_[w] = c;
         controls_.add(c->name, w);
+        if (const std::string_view name = cinco::accessible::name(c->name); !name.empty())
+            accessible_.name(w, win32::widen(name));
     }
     for (auto& [name, panel] : panels_)
         for (const form::Control* c : laidOver(*form::find(name)))
@@ -146,6 +151,7 @@ HWND TForm1::createControl(const form::Control& c, HWND parent) {
     case form::Kind::Panel: {
         win32::PanelData& data = panels_[c.name];
         data.gdi = &gdi_;
+        data.accessible = &accessible_;
         // A panel is no tab stop itself: its children take its place in the chain.
         return win32::createPanel(parent, data, (style & ~WS_TABSTOP) | WS_CLIPCHILDREN, id);
     }
@@ -367,6 +373,10 @@ LRESULT TForm1::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             SetFocus(lastFocus_);
             return 0;
         }
+        break;
+    case WM_GETOBJECT:
+        if (LRESULT object = accessible_.object(hwnd, wParam, lParam))
+            return object;
         break;
     case WM_DPICHANGED:
         rescale(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));

@@ -8,6 +8,7 @@
 #include "game.h"
 #include "gdi.h"
 #include "pictures.h"
+#include "text.h"
 #include "text_layout.h"
 #include "widgets.h"
 #include "window_controls.h"
@@ -86,13 +87,16 @@ private:
     cinco::win32::Com com_; // before what it makes, so that it outlives them
     cinco::win32::PictureStore pictures_{instance_, com_};
     cinco::win32::PictureAnnotations annotations_{com_};
+    cinco::win32::AccessibleWindows accessible_{com_};
     std::map<HWND, const cinco::form::Control*> described_; // each child window's description
     std::map<HWND, cinco::win32::TextLayout> labels_;       // each label's lines, from fit()
     // What the windows of the program's own classes keep, by control (a map's
     // entries stay where they are).
     std::map<std::string_view, cinco::win32::PanelData> panels_;
     std::map<std::string_view, cinco::win32::PictureData> pictureData_;
-    cinco::win32::WindowControls controls_{[this](std::string_view name) { fit(name); }};
+    cinco::win32::WindowControls controls_{
+        [this](std::string_view name) { fit(name); },
+        [this](std::string_view text) { accessible_.announce(hwnd_, cinco::win32::widen(text)); }};
     cinco::Game game_{controls_};
 };
 

@@ -9,6 +9,7 @@
 #include <oleacc.h>
 #include <wrl/client.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,42 @@ private:
     Microsoft::WRL::ComPtr<IAccPropServices> services_;
     std::vector<Annotation> pending_;
     std::vector<HWND> annotated_;
+};
+
+// The accessible objects of the windows that show no text of their own to be read
+// by (the game window, whose caption "Form1" is not drawn, and the panel): each is
+// the system's standard object with the name given here, handed out for
+// WM_GETOBJECT. The game window also has a child element whose name is the last
+// thing announced, raised as a live region's change when it is said. The
+// accessibility library and COM are loaded only when a tool first asks.
+class AccessibleWindows {
+public:
+    // The child id of the element that carries the announcement.
+    static constexpr LONG kAnnouncement = -1000;
+
+    explicit AccessibleWindows(Com& com) : com_(com) {}
+    ~AccessibleWindows();
+    AccessibleWindows(const AccessibleWindows&) = delete;
+    AccessibleWindows& operator=(const AccessibleWindows&) = delete;
+
+    void name(HWND window, std::wstring name);
+    // WM_GETOBJECT's answer for a named window; 0 for any other window or object,
+    // which is then DefWindowProc's to answer.
+    LRESULT object(HWND window, WPARAM flags, LPARAM objectId);
+    // Has tools read `text` now from the element kAnnouncement of `window`.
+    void announce(HWND window, std::wstring text);
+
+private:
+    bool load();
+
+    Com& com_;
+    HMODULE library_ = nullptr;
+    bool failed_ = false;
+    HRESULT(WINAPI* createStandard_)(HWND, LONG, REFIID, void**) = nullptr;
+    LRESULT(WINAPI* resultFrom_)(REFIID, WPARAM, IUnknown*) = nullptr;
+    std::map<HWND, std::wstring> names_;
+    HWND announcer_ = nullptr;
+    std::wstring announcement_;
 };
 
 } // namespace cinco::win32

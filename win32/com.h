@@ -28,10 +28,10 @@ public:
     }
     // Whether COM has been started.
     bool started() const { return library_ != nullptr; }
-
-private:
+    // Starts COM on this thread unless it has; false where it cannot be had.
     bool start();
 
+private:
     HMODULE library_ = nullptr;
     bool initialised_ = false; // CoInitializeEx succeeded, so CoUninitialize is owed
     bool failed_ = false;

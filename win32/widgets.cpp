@@ -64,6 +64,11 @@ LRESULT CALLBACK panelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
             return HTTRANSPARENT;
         break;
     }
+    case WM_GETOBJECT:
+        if (data->accessible)
+            if (LRESULT object = data->accessible->object(panel, wParam, lParam))
+                return object;
+        break;
     case WM_COMMAND:
     case WM_NOTIFY:
     case WM_CTLCOLORSTATIC:

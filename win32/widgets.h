@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "accessibility.h"
 #include "form.h"
 #include "gdi.h"
 #include "pictures.h"
@@ -22,7 +23,8 @@ void registerWidgetClasses(HINSTANCE instance);
 // What a panel window keeps: the siblings drawn over it, which it neither paints
 // under nor takes clicks from. Messages from its children go to its parent.
 struct PanelData {
-    const Gdi* gdi = nullptr; // what it draws with
+    const Gdi* gdi = nullptr;                // what it draws with
+    AccessibleWindows* accessible = nullptr; // what tools read it by
     std::vector<HWND> above;
 };
 

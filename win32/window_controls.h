@@ -15,8 +15,10 @@ namespace cinco::win32 {
 
 class WindowControls : public Controls {
 public:
-    // `fit` sizes a label to a new caption.
-    explicit WindowControls(std::function<void(std::string_view)> fit) : fit_(std::move(fit)) {}
+    // `fit` sizes a label to a new caption; `say` has assistive tools say a text.
+    WindowControls(std::function<void(std::string_view)> fit,
+                   std::function<void(std::string_view)> say)
+        : fit_(std::move(fit)), say_(std::move(say)) {}
 
     // The window that takes the focus from a control being hidden.
     void setWindow(HWND window) { window_ = window; }
@@ -30,10 +32,12 @@ public:
     void hide(std::string_view control) override;
     bool isChecked(std::string_view control) const override;
     void clearCheck(std::string_view control) override;
+    void announce(std::string_view text) override { say_(text); }
 
 private:
     HWND window_ = nullptr;
     std::function<void(std::string_view)> fit_;
+    std::function<void(std::string_view)> say_;
     std::map<std::string_view, HWND> byName_;
     std::map<std::string_view, std::string> captions_;
 };

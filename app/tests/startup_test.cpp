@@ -94,13 +94,15 @@ void StartupTest::identity() {
              QStringLiteral("io.github.cincopistas.CincoPistas"));
     QVERIFY(!QGuiApplication::windowIcon().isNull());
     QCOMPARE(QGuiApplication::windowIcon().availableSizes().value(0), QSize(64, 64));
-    // Carried decoded, it is still the icon file's picture, transparency and all.
-    const QImage file =
-        QImage(QStringLiteral(CINCO_ICON_FILE)).convertToFormat(QImage::Format_ARGB32);
+    // Carried decoded, it is still the icon file's picture, transparency and all. A
+    // pixmap holds its pixels premultiplied, and the way back to straight alpha rounds
+    // differently on different processors, so both sides are compared premultiplied.
+    const QImage file = QImage(QStringLiteral(CINCO_ICON_FILE))
+                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QCOMPARE(QGuiApplication::windowIcon()
                  .pixmap(QSize(64, 64), 1.0)
                  .toImage()
-                 .convertToFormat(QImage::Format_ARGB32),
+                 .convertToFormat(QImage::Format_ARGB32_Premultiplied),
              file);
 }
 

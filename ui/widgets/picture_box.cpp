@@ -3,14 +3,11 @@
 #include "picture_box.h"
 
 #include "fitting.h"
-#include "game.h"
 #include "pixels.h"
 #include "renditions.h"
 
-#include <QHideEvent>
 #include <QImageReader>
 #include <QPainter>
-#include <QTimer>
 
 namespace cinco {
 
@@ -48,7 +45,6 @@ void PictureBox::release() {
     scaledDpr_ = 0;
     unscaled_ = false;
     fromPixels_ = false;
-    nextRequested_ = false;
 }
 
 QSize PictureBox::deviceSize() const {
@@ -89,16 +85,6 @@ void PictureBox::load() {
     scaledDpr_ = dpr;
 }
 
-void PictureBox::loadNext() {
-    const QByteArray name = objectName().toLatin1();
-    const std::string_view next = pictureAfter({name.constData(), std::size_t(name.size())});
-    if (next.empty())
-        return;
-    const QLatin1String nextName(next.data(), qsizetype(next.size()));
-    if (auto* box = window()->findChild<PictureBox*>(nextName))
-        box->load();
-}
-
 QRect PictureBox::pictureRect() const {
     if (!picture_)
         return {};
@@ -106,25 +92,13 @@ QRect PictureBox::pictureRect() const {
             shownSize(QSize(picture_->image.width, picture_->image.height), fit_, size())};
 }
 
-void PictureBox::hideEvent(QHideEvent* event) {
-    // Hidden by the game, the picture is not shown again: levels only move
-    // forward. A minimised window keeps it.
-    if (!event->spontaneous())
-        release();
-}
-
 void PictureBox::paintEvent(QPaintEvent*) {
     load(); // a picture shown before its turn is decoded on the spot
-    if (!nextRequested_) {
-        // The window paints first, its controls next, then the frame is flushed;
-        // a zero timer runs once all of that is done.
-        nextRequested_ = true;
-        QTimer::singleShot(0, this, [this] { loadNext(); });
+    if (!scaled_.isNull()) {
+        QPainter painter(this);
+        painter.drawImage(QRectF(pictureRect()), scaled_);
     }
-    if (scaled_.isNull())
-        return;
-    QPainter painter(this);
-    painter.drawImage(QRectF(pictureRect()), scaled_);
+    emit painted();
 }
 
 } // namespace cinco

@@ -14,14 +14,12 @@ namespace cinco {
 // for pixel at density 1 and 2, the window's sizes; otherwise scaled once from
 // the rendition renditionDensity() names.
 //
-// The control is bound to a picture and keeps at most one copy of it, and only
-// while it can be needed: it decodes the rendition itself, on the user-interface
-// thread: at once, for the picture of the first frame; in idle time, once the
-// picture of the level before is on screen, for the others (levels only move
-// forward, so the window holds two pictures at most); and in any case when it
-// paints, so a picture shown before its turn is decoded on the spot, never drawn
-// empty. Hidden by the game, it lets its copy go. A new size or density is made
-// again from the rendition for it.
+// The control is bound to a picture and keeps at most one copy of it: it decodes
+// the rendition itself, on the user-interface thread, at once for the picture of
+// the first frame, when the window asks (load()), and in any case when it paints,
+// so a picture shown before its turn is decoded on the spot, never drawn empty.
+// Which pictures the window keeps, and when, is the window's to say (release()).
+// A new size or density is made again from the rendition for it.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -38,6 +36,8 @@ public:
 
     // Decodes the picture and scales it for the control, unless that is done.
     void load();
+    // Lets the decoded picture go.
+    void release();
     // Whether the picture is made for the control's size and density, to be
     // drawn without decoding anything.
     bool isImageReady() const;
@@ -50,17 +50,16 @@ public:
     // Whether the rendition came decoded with the program (pixels.h), not from its PNG.
     bool isDrawnFromPixels() const { return fromPixels_; }
 
+signals:
+    // After each paint of the control.
+    void painted();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     // The size of pictureRect() in device pixels, at the density of the screen.
     QSize deviceSize() const;
-    // Decodes the picture of the level after this one's, unless it is ready.
-    void loadNext();
-    // Lets the decoded picture go.
-    void release();
 
     Fit fit_;
     const Picture* picture_ = nullptr;
@@ -70,7 +69,6 @@ private:
     QString renditionFile_;
     bool unscaled_ = false;
     bool fromPixels_ = false;
-    bool nextRequested_ = false; // loadNext() is on its way since the control was shown
 };
 
 } // namespace cinco

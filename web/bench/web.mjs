@@ -1,7 +1,9 @@
 // web.mjs: the browser edition measured in headless Chromium: first paint, bytes, answers.
 // SPDX-License-Identifier: GPL-2.0-or-later
 //
-//   node web/bench/web.mjs SITE_DIR [PAIRS] [GAMES]
+//   node web/bench/web.mjs SITE_DIR [PAIRS] [GAMES] [SECTION...]
+//
+// SECTIONs (all unless named): paint, bytes, answers, phone, lighthouse.
 //
 // Prints Markdown tables (bench/web writes them into docs/performance.md):
 // - first paint of the level-0 screen, A: the game's page, B: a plain HTML page
@@ -13,16 +15,23 @@
 // - on a phone-class profile (360 × 640, device scale 3, the CPU slowed down 4
 //   times): first paint against the plain page, and each answer's Event Timing
 //   duration (what INP counts) against an anchor page: the game's own page
-//   without its program, whose taps make the same changes to the same elements.
+//   without its program, whose taps make the same changes to the same elements;
+// - Lighthouse's Performance (mobile) of the game's page and of that anchor,
+//   runs interleaved, with the load average at each run and the game's long
+//   tasks: where its blocking time goes.
+import {createHash} from 'node:crypto';
 import {mkdtempSync, readFileSync, symlinkSync, writeFileSync, rmSync, statSync} from 'node:fs';
-import {tmpdir} from 'node:os';
+import {loadavg, tmpdir} from 'node:os';
 import path from 'node:path';
 import {serve} from '../tools/server.mjs';
 import {launch} from '../tests/harness.mjs';
+import {lighthouse} from '../tests/lighthouse.test.mjs';
 
-const [siteDir, pairsArg = '20', gamesArg = '20'] = process.argv.slice(2);
-if (!siteDir) {
-  console.error('usage: node web/bench/web.mjs SITE_DIR [PAIRS] [GAMES]');
+const kSections = ['paint', 'bytes', 'answers', 'phone', 'lighthouse'];
+const [siteDir, pairsArg = '20', gamesArg = '20', ...sectionArgs] = process.argv.slice(2);
+const sections = new Set(sectionArgs.length ? sectionArgs : kSections);
+if (!siteDir || [...sections].some((s) => !kSections.includes(s))) {
+  console.error(`usage: node web/bench/web.mjs SITE_DIR [PAIRS] [GAMES] [${kSections.join('|')}...]`);
   process.exit(2);
 }
 const kPairs = Number(pairsArg), kGames = Number(gamesArg);
@@ -31,6 +40,7 @@ const kDesktop = {viewport: kViewport};
 const kPhone = {viewport: {width: 360, height: 640}, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 const kThrottle = 4;
 const kPhoneGames = 10;
+const kLighthouseRuns = 3;
 
 const median = (values) => {
   const v = [...values].sort((a, b) => a - b);
@@ -286,11 +296,13 @@ async function recordChanges() {
 }
 
 // The anchor: the site's own page without its script, the other pictures sent
-// for at once, and each tap making the recorded changes in the click's task.
+// for once the page has loaded, and each tap making the recorded changes in the
+// click's task.
 function anchorPage(changes) {
   const html = readFileSync(path.join(siteDir, 'index.html'), 'utf8');
   const script = `<script>(function(){var changes=${JSON.stringify(changes)},n=0,f=document.getElementById('Form1');` +
-    "document.querySelectorAll('img[data-src]').forEach(function(i){i.src=i.dataset.src});" +
+    "addEventListener('load',function(){document.querySelectorAll('img[data-src]').forEach(function(i){" +
+    "i.src=i.dataset.src});f.dataset.ready=''});" +
     "function on(e){var c=e.target.closest('.control');if(!c||(c.classList.contains('box')?e.type!=='change':" +
     "e.type!=='click'||c.tagName!=='BUTTON'))return;(changes[n++]||[]).forEach(function(ch){" +
     "var k=ch[0].split(' '),el=document.getElementById(k[1]);" +
@@ -298,14 +310,24 @@ function anchorPage(changes) {
     "else if(k[0]==='hidden')el.hidden=ch[1];else if(k[0]==='checked')el.querySelector('input').checked=ch[1];" +
     "else(el.querySelector('.caption')||el).textContent=ch[1]});" +
     "queueMicrotask(function(){if(!document.activeElement.checkVisibility())f.focus({preventScroll:true})})}" +
-    "f.addEventListener('click',on);f.addEventListener('change',on);f.dataset.ready=''})()</script>";
-  return html.replace('<head>', '<head>\n<base href="site/">').replace(/<script>[\s\S]*?<\/script>/, script);
+    "f.addEventListener('click',on);f.addEventListener('change',on)})()</script>";
+  // The page's policy stays, naming the anchor's script in place of the page's.
+  const hash = `'sha256-${createHash('sha256').update(script.slice(8, -9)).digest('base64')}'`;
+  return html.replace('<head>', '<head>\n<base href="site/">').replace(/<script>[\s\S]*?<\/script>/, script)
+    .replace(/'sha256-[^']*'( 'wasm-unsafe-eval')/, `${hash}$1`);
+}
+
+let anchorWritten = false;
+async function writeAnchor() {
+  if (!anchorWritten)
+    writeFileSync(path.join(root, 'anchor.html'), anchorPage(await recordChanges()));
+  anchorWritten = true;
 }
 
 // Each answer's Event Timing duration, from the tap to the next frame, on the
 // phone-class profile: the game's page and the anchor, a fresh context a game each.
 async function phoneAnswers() {
-  writeFileSync(path.join(root, 'anchor.html'), anchorPage(await recordChanges()));
+  await writeAnchor();
   const pages = {game: url + 'site/', anchor: url + 'anchor.html'};
   const durations = {game: [], anchor: []};
   let under = {game: 0, anchor: 0};
@@ -365,13 +387,81 @@ async function phoneAnswers() {
   ].join('\n');
 }
 
+// Lighthouse (mobile: a mid-range phone, the CPU slowed down 4 times, a slow
+// network) on the game's page and on the anchor, runs interleaved, each pair
+// in the other order than the one before; the load average before each run.
+async function lighthouseRuns() {
+  await writeAnchor();
+  const pages = {game: url + 'site/', anchor: url + 'anchor.html'};
+  const runs = {game: [], anchor: []};
+  for (let i = 0; i < kLighthouseRuns; ++i) {
+    for (const which of i % 2 ? ['anchor', 'game'] : ['game', 'anchor']) {
+      const load = loadavg()[0];
+      const report = await lighthouse(pages[which], ['--only-categories=performance']);
+      const audit = (id) => report.audits[id];
+      runs[which].push({load, score: Math.round(report.categories.performance.score * 100),
+        tbt: audit('total-blocking-time').numericValue, lcp: audit('largest-contentful-paint').numericValue,
+        fcp: audit('first-contentful-paint').numericValue, si: audit('speed-index').numericValue,
+        tasks: audit('long-tasks').details?.items ?? [], bootup: audit('bootup-time').details?.items ?? [],
+        work: Object.fromEntries((audit('mainthread-work-breakdown').details?.items ?? [])
+          .map((w) => [w.groupLabel, w.duration]))});
+    }
+  }
+  const med = (which, key) => median(runs[which].map((r) => r[key]));
+  const row = (label, key, unit = '') => `| ${label} | ${runs.game.map((r) => Math.round(r[key]) + unit).join(', ')} | ` +
+    `${runs.anchor.map((r) => Math.round(r[key]) + unit).join(', ')} | **${Math.round(med('game', key))}** | ` +
+    `**${Math.round(med('anchor', key))}** | ${Math.round(med('game', key) - med('anchor', key))} |`;
+  // Each page's run with its median blocking time: its long tasks, by what ran them.
+  const middleOf = (which) => [...runs[which]].sort((a, b) => a.tbt - b.tbt)[runs[which].length >> 1];
+  const middle = middleOf('game'), anchorMiddle = middleOf('anchor');
+  const short = (address) => address.replace(url, '') || '(browser)';
+  const groups = [...new Set([...Object.keys(middle.work), ...Object.keys(anchorMiddle.work)])];
+  return [
+    `| Lighthouse ${kLighthouseRuns} runs each, interleaved | the game, each run | anchor, each run | game, median | anchor, median | difference |`,
+    '|---|---|---|---:|---:|---:|',
+    row('**Performance**', 'score'),
+    row('total blocking time (ms)', 'tbt'),
+    row('largest contentful paint (ms)', 'lcp'),
+    row('first contentful paint (ms)', 'fcp'),
+    row('speed index (ms)', 'si'),
+    `| load average (1 min) before the run | ${runs.game.map((r) => r.load.toFixed(1)).join(', ')} | ` +
+      `${runs.anchor.map((r) => r.load.toFixed(1)).join(', ')} | | | |`,
+    '',
+    `The game's run of median blocking time (${Math.round(middle.tbt)} ms): its long tasks (start, duration, what ran them):`,
+    '',
+    ...middle.tasks.map((task) => `- ${Math.round(task.startTime)} ms, ${Math.round(task.duration)} ms: ${short(task.url)}`),
+    '',
+    `The anchor's run of median blocking time (${Math.round(anchorMiddle.tbt)} ms): its long tasks:`,
+    '',
+    ...anchorMiddle.tasks.map((task) => `- ${Math.round(task.startTime)} ms, ${Math.round(task.duration)} ms: ${short(task.url)}`),
+    '',
+    '| main-thread work in those runs (ms) | the game | anchor |',
+    '|---|---:|---:|',
+    ...groups.map((g) => `| ${g} | ${Math.round(middle.work[g] ?? 0)} | ${Math.round(anchorMiddle.work[g] ?? 0)} |`),
+    '',
+    'Script work in the game\'s run, by file (total / evaluation / parsing and compiling, ms):',
+    '',
+    ...middle.bootup.map((b) => `- ${short(b.url)}: ${Math.round(b.total)} / ${Math.round(b.scripting)} / ${Math.round(b.scriptParseCompile)}`),
+    '',
+    'Lighthouse 12.2.3 as a phone (its defaults: the CPU slowed down 4 times, a slow 4G network), on the page',
+    'alone; the anchor is the same page without its scripts, whose taps apply the next screen by its own few lines.',
+    'Goal: the game\'s median Performance within 1 point of the anchor\'s.',
+  ].join('\n');
+}
+
 try {
   console.log(`Chromium ${browser.version()}\n`);
-  console.log('### First paint\n\n' + await paintPairs() + '\n');
-  console.log('### First visit\n\n' + await firstVisitBytes() + '\n');
-  console.log('### Answers\n\n' + await answers() + '\n');
-  console.log(`### On a phone-class profile\n\nFirst paint, 360 × 640 at device scale 3, CPU slowed down ${kThrottle} times:\n\n` +
-    await paintPairs(kPhone, kThrottle) + '\n\nAnswers:\n\n' + await phoneAnswers());
+  if (sections.has('paint'))
+    console.log('### First paint\n\n' + await paintPairs() + '\n');
+  if (sections.has('bytes'))
+    console.log('### First visit\n\n' + await firstVisitBytes() + '\n');
+  if (sections.has('answers'))
+    console.log('### Answers\n\n' + await answers() + '\n');
+  if (sections.has('phone'))
+    console.log(`### On a phone-class profile\n\nFirst paint, 360 × 640 at device scale 3, CPU slowed down ${kThrottle} times:\n\n` +
+      await paintPairs(kPhone, kThrottle) + '\n\nAnswers:\n\n' + await phoneAnswers() + '\n');
+  if (sections.has('lighthouse'))
+    console.log('### Lighthouse\n\n' + await lighthouseRuns());
 } finally {
   await browser.close();
   server.close();

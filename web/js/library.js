@@ -42,6 +42,17 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  page_is_shown__deps: ['$pageControl'],
+  page_is_shown: function (name) {
+    return pageControl(name).checkVisibility() ? 1 : 0;
+  },
+
+  page_focus__deps: ['$pageControl'],
+  page_focus: function (name) {
+    var element = pageControl(name);
+    (element.querySelector('input') || element).focus();
+  },
+
   page_is_checked__deps: ['$pageControl'],
   page_is_checked: function (name) {
     return pageControl(name).querySelector('input').checked ? 1 : 0;
@@ -80,6 +91,14 @@ mergeInto(LibraryManager.library, {
     window['cincoInput']['start'](function (name) {
       if (pageWires.hasOwnProperty(name))
         Module['_cinco_press'](pageWires[name]);
+    });
+    // Tab from the game area itself walks the tab chain as the window's does:
+    // Shift+Tab too starts there, from the chain's end (game/focus.h).
+    form.addEventListener('keydown', function (e) {
+      if (e.key !== 'Tab' || e.target !== form || e.altKey || e.ctrlKey || e.metaKey)
+        return;
+      e.preventDefault();
+      Module['_cinco_tab_from_window'](e.shiftKey ? 0 : 1);
     });
     form.dataset.ready = '';
     // The pictures of the coming levels are decoded once the first screen is

@@ -86,13 +86,17 @@ export const tests = {
     assert.equal(end.announced, 'Pontuação: 191. Congratulations!');
   },
 
-  async 'a hidden control gives the focus to the game area, and Tab starts again at Sair'(t) {
+  async 'a hidden control gives the focus to the game area: Tab starts again at Sair, Shift+Tab at the end'(t) {
     const page = await t.open();
     const game = await new Game(page).start();
     await press(game, 'Button2');
     assert.equal(await focusOf(page), 'Button2');
     await press(game, 'Button4', 'Enter');
     assert.equal(await focusOf(page), 'Form1');
+    // Shift+Tab from the game area starts at the end of the tab chain.
+    await page.keyboard.press('Shift+Tab');
+    assert.equal(await focusOf(page), 'CheckBox4');
+    await page.focus('#Form1');
     await page.keyboard.press('Tab');
     assert.equal(await focusOf(page), 'btn_sair');
     await page.keyboard.press('Tab');

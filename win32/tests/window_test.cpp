@@ -1,5 +1,6 @@
 // window_test.cpp: the real Win32 window: its layout, every answer path beside the fake, the
 // keyboard. SPDX-License-Identifier: GPL-2.0-or-later
+#include "accessible.h"
 #include "check.h"
 #include "driver.h"
 #include "form.h"
@@ -8,7 +9,11 @@
 #include "renditions.h"
 #include "widgets.h"
 
+#include <oleacc.h>
+#include <wrl/client.h>
+
 #include <string>
+#include <vector>
 
 using namespace wintest;
 namespace form = cinco::form;
@@ -260,4 +265,79 @@ TEST_CASE("paths: all 32 right/wrong answers: the window shows what the fake rec
               "path " << path << ": score " << d.form().counters().score);
         CHECK(!d.ended(), "path " << path << ": the game ended by itself");
     }
+}
+
+namespace {
+
+// The accessible name of an object's element, as a screen reader reads it; "(none)"
+// where it has none to give.
+std::string accessibleName(IAccessible* object, const VARIANT& child) {
+    BSTR name = nullptr;
+    if (!object || object->get_accName(child, &name) != S_OK || !name)
+        return "(none)";
+    std::string text = utf8(std::wstring_view(name, SysStringLen(name)));
+    SysFreeString(name);
+    return text;
+}
+
+// What the announcement events raised so far made a screen reader read.
+std::vector<std::string>& heard() {
+    static std::vector<std::string> texts;
+    return texts;
+}
+
+void CALLBACK onLiveRegion(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD,
+                           DWORD) {
+    Microsoft::WRL::ComPtr<IAccessible> accessible;
+    VARIANT element{};
+    if (FAILED(AccessibleObjectFromEvent(window, DWORD(object), DWORD(child),
+                                         accessible.GetAddressOf(), &element)))
+        heard().push_back("(no object)");
+    else
+        heard().push_back(accessibleName(accessible.Get(), element));
+    VariantClear(&element);
+}
+
+} // namespace
+
+TEST_CASE("accessibility: the window and its panel are read by the game's names, not \"Form1\"; "
+          "every answer's score is announced as the rules word it") {
+    Driver d;
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    const struct {
+        std::string_view control;
+        LONG object;
+    } named[] = {
+        {form::kName, OBJID_WINDOW}, {form::kName, OBJID_CLIENT}, {"Panel1", OBJID_CLIENT}};
+    for (const auto& n : named) {
+        HWND w = n.control == form::kName ? d.form().handle() : d.control(n.control);
+        Microsoft::WRL::ComPtr<IAccessible> object;
+        CHECK(
+            SUCCEEDED(AccessibleObjectFromWindow(w, DWORD(n.object), IID_IAccessible,
+                                                 reinterpret_cast<void**>(object.GetAddressOf()))),
+            n.control << " (object " << n.object << "): no accessible object");
+        const std::string name = accessibleName(object.Get(), self);
+        CHECK(name == cinco::accessible::name(n.control),
+              n.control << " (object " << n.object << ") is read as \"" << name << "\"");
+    }
+
+    // Right and wrong answers by turns, to the verdict, whose lines are sentences too.
+    heard().clear();
+    HWINEVENTHOOK hook =
+        SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
+                        onLiveRegion, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    REQUIRE(hook, "cannot listen to live region events");
+    for (int lvl = 0; lvl < 5; ++lvl) {
+        answerOnWindow(d, lvl, lvl % 2 == 0);
+        d.pump();
+        const std::string want = cinco::accessible::scoreAnnouncement(d.seen("lbl_score").caption);
+        CHECK(heard().size() == std::size_t(lvl + 1),
+              "after answer " << lvl + 1 << ": " << heard().size() << " announcements");
+        CHECK(!heard().empty() && heard().back() == want,
+              "after answer " << lvl + 1 << ": read \"" << (heard().empty() ? "" : heard().back())
+                              << "\", not \"" << want << "\"");
+    }
+    UnhookWinEvent(hook);
 }
