@@ -115,8 +115,14 @@ class FirefoxPage {
     // playwright's "Space" is puppeteer's " ".
     const key = (name) => (name === 'Space' ? ' ' : name);
     this.keyboard = {
+      // "Shift+Tab": the modifiers held around the last key.
       press: async (name) => {
-        await raw.keyboard.press(key(name));
+        const keys = name.split(/\+(?=.)/);
+        for (const k of keys.slice(0, -1))
+          await raw.keyboard.down(key(k));
+        await raw.keyboard.press(key(keys.at(-1)));
+        for (const k of keys.slice(0, -1).reverse())
+          await raw.keyboard.up(key(k));
         await settle(raw);
       },
       down: (name) => raw.keyboard.down(key(name)),
@@ -328,9 +334,13 @@ class WebKitPage {
     const key = (type, name) => this.call('POST', '/actions', {actions: [{type: 'key', id: 'keys',
       actions: [{type, value: kKeys[name] ?? name}]}]});
     this.keyboard = {
+      // "Shift+Tab": the modifiers held around the last key.
       press: async (name) => {
-        await key('keyDown', name);
-        await key('keyUp', name);
+        const keys = name.split(/\+(?=.)/);
+        for (const k of keys)
+          await key('keyDown', k);
+        for (const k of keys.reverse())
+          await key('keyUp', k);
       },
       down: (name) => key('keyDown', name),
       up: (name) => key('keyUp', name),
