@@ -93,9 +93,12 @@ mergeInto(LibraryManager.library, {
         Module['_cinco_press'](pageWires[name]);
     });
     // Tab from the game area itself walks the tab chain as the window's does:
-    // Shift+Tab too starts there, from the chain's end (game/focus.h).
+    // Shift+Tab too starts there, from the chain's end (game/focus.h). WebKitGTK
+    // names Shift+Tab's key "Unidentified" (the toolkit's left tab), so the key's
+    // place on the keyboard tells it too.
     form.addEventListener('keydown', function (e) {
-      if (e.key !== 'Tab' || e.target !== form || e.altKey || e.ctrlKey || e.metaKey)
+      var tab = e.key === 'Tab' || e.code === 'Tab';
+      if (!tab || e.target !== form || e.altKey || e.ctrlKey || e.metaKey)
         return;
       e.preventDefault();
       Module['_cinco_tab_from_window'](e.shiftKey ? 0 : 1);

@@ -331,19 +331,17 @@ class WebKitPage {
       down: () => pointer([{type: 'pointerMove', x: at[0], y: at[1]}, {type: 'pointerDown', button: 0}]),
       up: () => pointer([{type: 'pointerMove', x: at[0], y: at[1]}, {type: 'pointerUp', button: 0}]),
     };
-    const key = (type, name) => this.call('POST', '/actions', {actions: [{type: 'key', id: 'keys',
-      actions: [{type, value: kKeys[name] ?? name}]}]});
+    const keys = (steps) => this.call('POST', '/actions', {actions: [{type: 'key', id: 'keys',
+      actions: steps.map(([type, name]) => ({type, value: kKeys[name] ?? name}))}]});
     this.keyboard = {
-      // "Shift+Tab": the modifiers held around the last key.
-      press: async (name) => {
-        const keys = name.split(/\+(?=.)/);
-        for (const k of keys)
-          await key('keyDown', k);
-        for (const k of keys.reverse())
-          await key('keyUp', k);
+      // "Shift+Tab": the modifiers held around the last key, all in one list of actions, since
+      // WebKitWebDriver lets a held key go between two lists.
+      press: (name) => {
+        const names = name.split(/\+(?=.)/);
+        return keys([...names.map((k) => ['keyDown', k]), ...names.reverse().map((k) => ['keyUp', k])]);
       },
-      down: (name) => key('keyDown', name),
-      up: (name) => key('keyUp', name),
+      down: (name) => keys([['keyDown', name]]),
+      up: (name) => keys([['keyUp', name]]),
     };
     // WebKitGTK takes no touch input through WebDriver: a tap is a click of the mouse.
     this.touchscreen = {tap: (x, y) => this.mouse.click(x, y)};
