@@ -99,8 +99,29 @@ async function launchFirefox() {
 }
 
 // puppeteer's page, with the playwright names the tests use.
-class FirefoxPage {
+// What the Firefox and WebKit pages do alike, over their own few driver calls.
+class DriverPage {
+  async tap(selector) {
+    const b = await this.locator(selector).boundingBox();
+    await this.touchscreen.tap(b.x + b.width / 2, b.y + b.height / 2);
+  }
+  locator(selector) {
+    return locatorOf(this, selector);
+  }
+  waitForTimeout(ms) {
+    return sleep(ms);
+  }
+  waitForFunction(fn, arg, {timeout = 10000} = {}) {
+    return waitForFunction(this, fn, arg, timeout);
+  }
+  async waitForLoadState(state = 'load') {
+    await waitForLoad(this, state);
+  }
+}
+
+class FirefoxPage extends DriverPage {
   constructor(page, context) {
+    super();
     this.engine = 'firefox';
     this.notes = [];
     this.raw = page;
@@ -182,24 +203,8 @@ class FirefoxPage {
   focus(selector) {
     return this.raw.focus(selector);
   }
-  async tap(selector) {
-    const b = await this.locator(selector).boundingBox();
-    await this.touchscreen.tap(b.x + b.width / 2, b.y + b.height / 2);
-  }
-  locator(selector) {
-    return locatorOf(this, selector);
-  }
   async waitForSelector(selector, {timeout = 10000} = {}) {
     await this.raw.waitForSelector(selector, {timeout});
-  }
-  waitForTimeout(ms) {
-    return sleep(ms);
-  }
-  waitForFunction(fn, arg, {timeout = 10000} = {}) {
-    return waitForFunction(this, fn, arg, timeout);
-  }
-  async waitForLoadState(state = 'load') {
-    await waitForLoad(this, state);
   }
   async screenshot({clip} = {}) {
     return Buffer.from(await this.raw.screenshot(clip ? {clip} : {}));
@@ -290,7 +295,7 @@ const kMiniBrowserNarrowest = 460;
 const kKeys = {Tab: '\uE004', Enter: '\uE007', Space: '\uE00D', Escape: '\uE00C', Shift: '\uE008'};
 
 // A MiniBrowser window, its own session, with the page's viewport at the size asked for.
-class WebKitPage {
+class WebKitPage extends DriverPage {
   static async open(base, {viewport = {width: 1024, height: 768}, deviceScaleFactor = 1, colorScheme = 'light'} = {}) {
     const response = await (await fetch(`${base}/session`, {method: 'POST',
       headers: {'content-type': 'application/json'},
@@ -309,6 +314,7 @@ class WebKitPage {
   }
 
   constructor(base, session) {
+    super();
     this.engine = 'webkit';
     this.base = `${base}/session/${session}`;
     this.notes = [];
@@ -402,13 +408,6 @@ class WebKitPage {
   focus(selector) {
     return this.evaluate((s) => document.querySelector(s).focus(), selector);
   }
-  async tap(selector) {
-    const b = await this.locator(selector).boundingBox();
-    await this.touchscreen.tap(b.x + b.width / 2, b.y + b.height / 2);
-  }
-  locator(selector) {
-    return locatorOf(this, selector);
-  }
   async waitForSelector(selector, {timeout = 10000} = {}) {
     const end = Date.now() + timeout;
     while (!await this.evaluate((s) => !!document.querySelector(s), selector).catch(() => false)) {
@@ -417,16 +416,6 @@ class WebKitPage {
       await sleep(20);
     }
   }
-  waitForTimeout(ms) {
-    return sleep(ms);
-  }
-  waitForFunction(fn, arg, {timeout = 10000} = {}) {
-    return waitForFunction(this, fn, arg, timeout);
-  }
-  async waitForLoadState(state = 'load') {
-    await waitForLoad(this, state);
-  }
-
   // The viewport as a PNG, cut to `clip` by the page itself.
   async screenshot({clip} = {}) {
     const png = await this.call('GET', '/screenshot');
