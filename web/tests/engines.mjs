@@ -258,21 +258,25 @@ async function launchWebKit() {
     xvfb.once('exit', (code) => reject(new Error(`Xvfb ended (${code})`)));
     setTimeout(() => reject(new Error('Xvfb gave no display in 10 s')), 10000);
   });
-  const port = await freePort();
-  const driver = spawn(kWebKitDriver, [`--port=${port}`, '--host=127.0.0.1'],
-    {stdio: 'ignore', env: {...process.env, DISPLAY: display, GDK_BACKEND: 'x11', NO_AT_BRIDGE: '1'}});
-  const base = `http://127.0.0.1:${port}`;
-  for (let i = 0; ; ++i) {
-    try {
-      await fetch(`${base}/status`);
-      break;
-    } catch (e) {
-      if (i > 100)
-        throw new Error(`WebKitWebDriver does not answer on ${base}: ${e.message}`);
-      await sleep(100);
+  const startDriver = async () => {
+    const port = await freePort();
+    const process_ = spawn(kWebKitDriver, [`--port=${port}`, '--host=127.0.0.1'],
+      {stdio: 'ignore', env: {...process.env, DISPLAY: display, GDK_BACKEND: 'x11', NO_AT_BRIDGE: '1'}});
+    const base = `http://127.0.0.1:${port}`;
+    for (let i = 0; ; ++i) {
+      try {
+        await fetch(`${base}/status`);
+        break;
+      } catch (e) {
+        if (i > 100)
+          throw new Error(`WebKitWebDriver does not answer on ${base}: ${e.message}`);
+        await sleep(100);
+      }
     }
-  }
-  const first = await WebKitPage.open(base, {});
+    return {process: process_, base};
+  };
+  let driver = await startDriver();
+  const first = await WebKitPage.open(driver.base, {});
   const version = first.version;
   await first.close();
   // WebKitWebDriver keeps one session, one window, at a time: a new page closes the last.
@@ -280,12 +284,21 @@ async function launchWebKit() {
   return {
     name: 'webkit', title: 'WebKit', version, raw: null,
     async newPage(options = {}) {
-      await last?.close();
-      last = await WebKitPage.open(base, options);
+      await last?.close().catch(() => {});
+      try {
+        last = await WebKitPage.open(driver.base, options);
+      } catch (e) {
+        // A session that could not be opened (the driver has hung once in a long run, and
+        // never answered) is tried once more on a new driver; the output says so.
+        driver.process.kill();
+        driver = await startDriver();
+        last = await WebKitPage.open(driver.base, options);
+        last.notes.push(`WebKitWebDriver opened no session (${e.name}: ${e.message}); a new one did`);
+      }
       return last;
     },
     async close() {
-      driver.kill();
+      driver.process.kill();
       xvfb.kill();
     },
   };
@@ -297,7 +310,8 @@ const kKeys = {Tab: '\uE004', Enter: '\uE007', Space: '\uE00D', Escape: '\uE00C'
 // A MiniBrowser window, its own session, with the page's viewport at the size asked for.
 class WebKitPage extends DriverPage {
   static async open(base, {viewport = {width: 1024, height: 768}, deviceScaleFactor = 1, colorScheme = 'light'} = {}) {
-    const response = await (await fetch(`${base}/session`, {method: 'POST',
+    // A session opens in a second or two; one that has not in 30 s never does.
+    const response = await (await fetch(`${base}/session`, {method: 'POST', signal: AbortSignal.timeout(30000),
       headers: {'content-type': 'application/json'},
       body: JSON.stringify({capabilities: {alwaysMatch: {browserName: 'MiniBrowser',
         'webkitgtk:browserOptions': {binary: kMiniBrowser, args: ['--automation']}}}})})).json();
