@@ -37,9 +37,15 @@ export function watch(page, site, problems) {
       problems.push(`request outside the site: ${r.url()}`);
   });
   page.on('requestfailed', (r) => {
-    // Firefox cancels what a page it leaves or reloads was still fetching (its icons).
-    if (page.engine !== 'firefox' || r.failure()?.errorText !== 'NS_BINDING_ABORTED')
-      problems.push(`request failed: ${r.url()} ${r.failure()?.errorText}`);
+    // Firefox cancels what a page it leaves or reloads was still fetching (its icons);
+    // Chromium cancels the page's icon when a page from its back-forward cache reloads
+    // itself before the icon has come.
+    const error = r.failure()?.errorText;
+    if (page.engine === 'firefox' && error === 'NS_BINDING_ABORTED')
+      return;
+    if (error === 'net::ERR_ABORTED' && /\/icons?[/.-][^/]*$/.test(new URL(r.url()).pathname))
+      return;
+    problems.push(`request failed: ${r.url()} ${error}`);
   });
   page.on('response', (r) => {
     // Firefox asks the host's root for an icon when a page from its back-forward
