@@ -73,6 +73,14 @@ HRESULT giveString(const std::wstring& text, BSTR* out) {
     return *out ? S_OK : E_OUTOFMEMORY;
 }
 
+HRESULT giveLong(LONG value, VARIANT* out) {
+    if (!out)
+        return E_POINTER;
+    out->vt = VT_I4;
+    out->lVal = value;
+    return S_OK;
+}
+
 // The system's standard object of a window, with its own name and, for the game
 // window, the announcement element; everything else is the standard object's.
 class NamedObject final : public IAccessible, public IOleWindow {
@@ -141,20 +149,12 @@ public:
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* out) override {
         if (!(announces_ && isAnnouncement(child)))
             return standard_->get_accRole(child, out);
-        if (!out)
-            return E_POINTER;
-        out->vt = VT_I4;
-        out->lVal = ROLE_SYSTEM_STATICTEXT;
-        return S_OK;
+        return giveLong(ROLE_SYSTEM_STATICTEXT, out);
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* out) override {
         if (!(announces_ && isAnnouncement(child)))
             return standard_->get_accState(child, out);
-        if (!out)
-            return E_POINTER;
-        out->vt = VT_I4;
-        out->lVal = STATE_SYSTEM_READONLY;
-        return S_OK;
+        return giveLong(STATE_SYSTEM_READONLY, out);
     }
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** out) override {
         if (!(announces_ && isAnnouncement(child)))
