@@ -1,5 +1,6 @@
 // bare.cpp: the least window of the game's shape, for bench/windows: a rounded 715 x 661 popup
-// painted once. SPDX-License-Identifier: GPL-2.0-or-later
+// painted once; built as the anchor, with the game's manifest and resources, and alone.
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "probe.h"
 
 namespace {
