@@ -23,22 +23,33 @@ namespace {
 constexpr const wchar_t* kFormClass = L"CincoForm1";
 constexpr int kFirstId = 100; // the child windows' ids, in the order they are made
 
-// The controls in the order they are made, which is their Z order among siblings and
-// so the order Windows walks them: the tab stops by their place in the tab order,
-// then the rest as the window declares them; a parent before its children.
-std::vector<const form::Control*> creationOrder() {
-    std::vector<const form::Control*> order;
-    for (const form::Control& c : form::kControls)
-        order.push_back(&c);
-    std::stable_sort(order.begin(), order.end(), [](const auto* a, const auto* b) {
-        const auto rank = [](const form::Control* c) {
-            return c->tabOrder < 0 ? 1000 : c->tabOrder;
-        };
-        return rank(a) < rank(b);
-    });
-    std::stable_partition(order.begin(), order.end(),
-                          [](const auto* c) { return c->parent == form::kName; });
+// The controls in their Z order among siblings, and so the order Windows walks them:
+// the tab stops by their place in the tab order, then the rest as the window declares
+// them; a parent before its children. A control made later takes its place in it.
+const std::vector<const form::Control*>& zOrder() {
+    static const std::vector<const form::Control*> order = [] {
+        std::vector<const form::Control*> o;
+        for (const form::Control& c : form::kControls)
+            o.push_back(&c);
+        std::stable_sort(o.begin(), o.end(), [](const auto* a, const auto* b) {
+            const auto rank = [](const form::Control* c) {
+                return c->tabOrder < 0 ? 1000 : c->tabOrder;
+            };
+            return rank(a) < rank(b);
+        });
+        std::stable_partition(o.begin(), o.end(),
+                              [](const auto* c) { return c->parent == form::kName; });
+        return o;
+    }();
     return order;
+}
+
+// Whether the window's first screen shows the control: it and its parents visible.
+bool shownAtStart(const form::Control& c) {
+    for (const form::Control* p = &c; p; p = form::find(p->parent))
+        if (!p->visible)
+            return false;
+    return true;
 }
 
 bool overlap(const form::Rect& a, const form::Rect& b) {
@@ -123,20 +134,46 @@ TForm1::~TForm1() {
 }
 
 void TForm1::createControls() {
-    for (const form::Control* c : creationOrder()) {
-        HWND w = createControl(*c, c->parent == form::kName ? hwnd_ : control(c->parent));
-        described_[w] = c;
-        controls_.add(c->name, w);
-        if (const std::string_view name = cinco::accessible::name(c->name); !name.empty())
-            accessible_.name(w, win32::widen(name));
+    // Under Wine every window costs round trips to its server: the first paint waits
+    // only for the windows it shows.
+    for (const form::Control* c : zOrder())
+        if (shownAtStart(*c))
+            control(c->name);
+}
+
+HWND TForm1::make(std::string_view name) {
+    const form::Control* c = form::find(name);
+    HWND parent = !c ? nullptr : c->parent == form::kName ? hwnd_ : control(c->parent);
+    if (!parent)
+        return nullptr;
+    HWND w = createControl(*c, parent);
+    described_[w] = c;
+    controls_.add(c->name, w);
+    if (const std::string_view accessibleName = cinco::accessible::name(c->name);
+        !accessibleName.empty())
+        accessible_.name(w, win32::widen(accessibleName));
+    // Its place among its siblings: below the last one made before it in Z order.
+    HWND after = HWND_TOP;
+    for (const form::Control* other : zOrder()) {
+        if (other == c)
+            break;
+        if (HWND m = controls_.made(other->name); m && other->parent == c->parent)
+            after = m;
     }
-    for (auto& [name, panel] : panels_)
-        for (const form::Control* c : laidOver(*form::find(name)))
-            panel.above.push_back(control(c->name));
-    // Each control as the window first appears, set as the rules set it later.
-    for (const form::Control& c : form::kControls)
-        if (c.kind != form::Kind::Picture && c.kind != form::Kind::Panel)
-            controls_.setCaption(c.name, c.caption);
+    SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(gdi_.font(c->font)), FALSE);
+    place(*c, w, after, 0);
+    // A panel leaves the place of what lies over it: this control, or for a new
+    // panel those made before it.
+    for (auto& [panelName, panel] : panels_)
+        for (const form::Control* above : laidOver(*form::find(panelName)))
+            if (above == c)
+                panel.above.push_back(w);
+            else if (HWND h = panelName == c->name ? controls_.made(above->name) : nullptr)
+                panel.above.push_back(h);
+    // As the window first appears, set as the rules set it later.
+    if (c->kind != form::Kind::Picture && c->kind != form::Kind::Panel)
+        controls_.setCaption(c->name, c->caption);
+    return w;
 }
 
 HWND TForm1::createControl(const form::Control& c, HWND parent) {
@@ -184,23 +221,26 @@ const form::Control* TForm1::described(HWND w) const {
 
 void TForm1::applyFonts() {
     for (const form::Control& c : form::kControls)
-        SendMessageW(control(c.name), WM_SETFONT, reinterpret_cast<WPARAM>(gdi_.font(c.font)),
-                     FALSE);
+        if (HWND w = controls_.made(c.name))
+            SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(gdi_.font(c.font)), FALSE);
 }
 
 void TForm1::layout() {
-    for (const form::Control& c : form::kControls) {
-        const form::Rect& g = c.geometry;
-        SetWindowPos(control(c.name), nullptr, scaled(g.left), scaled(g.top),
-                     scaled(g.right()) - scaled(g.left), scaled(g.bottom()) - scaled(g.top),
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-        fit(c.name);
-    }
+    for (const form::Control& c : form::kControls)
+        if (HWND w = controls_.made(c.name))
+            place(c, w, nullptr, SWP_NOZORDER);
+}
+
+void TForm1::place(const form::Control& c, HWND w, HWND after, UINT flags) {
+    const form::Rect& g = c.geometry;
+    SetWindowPos(w, after, scaled(g.left), scaled(g.top), scaled(g.right()) - scaled(g.left),
+                 scaled(g.bottom()) - scaled(g.top), flags | SWP_NOACTIVATE);
+    fit(c.name);
 }
 
 void TForm1::fit(std::string_view name) {
     const form::Control* c = form::find(name);
-    HWND w = control(name);
+    HWND w = controls_.made(name);
     if (!c || !w || c->kind != form::Kind::Label)
         return;
     std::wstring text(std::size_t(GetWindowTextLengthW(w)) + 1, L'\0');
@@ -282,6 +322,9 @@ void TForm1::click(HWND w) {
 bool TForm1::idle() {
     if (!painted_)
         return false;
+    for (const form::Control* c : zOrder())
+        if (!controls_.made(c->name) && control(c->name))
+            return true;
     // What assistive tools read of the pictures besides their names.
     if (annotations_.apply())
         return true;
@@ -290,7 +333,7 @@ bool TForm1::idle() {
     const auto held = cinco::picturesHeld(game_.counters().lvl);
     for (std::string_view name : cinco::kLevelPictures)
         if (std::find(held.begin(), held.end(), name) == held.end() &&
-            win32::releasePicture(control(name)))
+            win32::releasePicture(controls_.made(name)))
             return true;
     for (std::string_view name : held)
         if (!name.empty() && win32::preparePicture(control(name)))
@@ -359,7 +402,7 @@ LRESULT TForm1::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return reinterpret_cast<LRESULT>(gdi_.brush(form::kCyanNight.face));
     }
     case WM_SETCURSOR:
-        if (reinterpret_cast<HWND>(wParam) == control("btn_sair")) {
+        if (reinterpret_cast<HWND>(wParam) == controls_.made("btn_sair")) {
             SetCursor(LoadCursorW(nullptr, IDC_HAND));
             return TRUE;
         }

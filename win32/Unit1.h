@@ -26,7 +26,8 @@
 class TForm1 {
 public:
     // Registers the window classes, creates Form1 (FormCreate: its rounded region)
-    // and all its controls, hidden until show().
+    // and the controls its first screen shows, hidden until show(). The others are
+    // made after the first paint (idle()), or when first asked for.
     explicit TForm1(HINSTANCE instance);
     ~TForm1();
     TForm1(const TForm1&) = delete;
@@ -35,17 +36,18 @@ public:
     // ShowWindow and UpdateWindow; the first show calls FormShow.
     void show(int showCommand);
     HWND handle() const { return hwnd_; }
-    // A control's child window by its name ("Button3", "img_lv0", "Panel1"...), or null.
-    HWND control(std::string_view name) const { return controls_.control(name); }
+    // A control's child window by its name ("Button3", "img_lv0", "Panel1"...), made
+    // now if it was not yet; null for a name the window lacks.
+    HWND control(std::string_view name) { return controls_.control(name); }
     const cinco::Counters& counters() const { return game_.counters(); }
     // The program's own keyboard handling: Tab and Shift+Tab along the tab order,
     // Enter on the focused button. True when the message was taken; the message
     // loop calls it for every message before dispatching it.
     bool preTranslate(MSG& msg);
-    // One piece of the work left after the first paint: a picture the game has
-    // hidden let go, or the next level's picture decoded and scaled, so that the
-    // window holds two at most and an answer never waits for one. False when
-    // nothing is left.
+    // One piece of the work left after the first paint: a control the first screen
+    // does not show made, a picture the game has hidden let go, or the next level's
+    // picture decoded and scaled, so that the window holds two at most and an
+    // answer never waits for one. False when nothing is left.
     bool idle();
     int dpi() const { return dpi_; }
     // Whether the window has started COM yet: not before its first paint, at 96 and
@@ -61,7 +63,9 @@ private:
     static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void createControls();
+    HWND make(std::string_view name);
     HWND createControl(const cinco::form::Control& c, HWND parent);
+    void place(const cinco::form::Control& c, HWND w, HWND after, UINT flags);
     const cinco::form::Control* described(HWND w) const;
     void setRoundedRegion();
     void layout();
@@ -96,7 +100,8 @@ private:
     std::map<std::string_view, cinco::win32::PictureData> pictureData_;
     cinco::win32::WindowControls controls_{
         [this](std::string_view name) { fit(name); },
-        [this](std::string_view text) { accessible_.announce(hwnd_, cinco::win32::widen(text)); }};
+        [this](std::string_view text) { accessible_.announce(hwnd_, cinco::win32::widen(text)); },
+        [this](std::string_view name) { return make(name); }};
     cinco::Game game_{controls_};
 };
 

@@ -3,6 +3,7 @@
 #include "window_controls.h"
 
 #include "focus.h"
+#include "form.h"
 #include "text.h"
 
 namespace cinco::win32 {
@@ -11,23 +12,30 @@ void WindowControls::add(std::string_view name, HWND control) {
     byName_[name] = control;
 }
 
-HWND WindowControls::control(std::string_view name) const {
+HWND WindowControls::made(std::string_view name) const {
     auto it = byName_.find(name);
     return it == byName_.end() ? nullptr : it->second;
 }
 
+HWND WindowControls::control(std::string_view name) {
+    HWND w = made(name);
+    return w ? w : make_(name);
+}
+
 void WindowControls::setCaption(std::string_view name, std::string_view caption) {
-    auto it = byName_.find(name);
-    if (it == byName_.end())
+    if (!control(name))
         return;
+    auto it = byName_.find(name);
     captions_[it->first] = caption;
     SetWindowTextW(it->second, shownText(caption).c_str());
     fit_(it->first);
 }
 
 std::string WindowControls::caption(std::string_view name) const {
-    auto it = captions_.find(name);
-    return it == captions_.end() ? std::string() : it->second;
+    if (auto it = captions_.find(name); it != captions_.end())
+        return it->second;
+    const form::Control* c = form::find(name);
+    return c ? std::string(c->caption) : std::string();
 }
 
 void WindowControls::show(std::string_view name) {
@@ -36,7 +44,7 @@ void WindowControls::show(std::string_view name) {
 }
 
 void WindowControls::hide(std::string_view name) {
-    HWND w = control(name);
+    HWND w = made(name);
     if (!w)
         return;
     // Where the focus goes is the rules' (focus.h); left to itself, Windows would
@@ -53,12 +61,12 @@ void WindowControls::hide(std::string_view name) {
 }
 
 bool WindowControls::isChecked(std::string_view name) const {
-    HWND w = control(name);
+    HWND w = made(name);
     return w && SendMessageW(w, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 void WindowControls::clearCheck(std::string_view name) {
-    if (HWND w = control(name))
+    if (HWND w = made(name))
         SendMessageW(w, BM_SETCHECK, BST_UNCHECKED, 0);
 }
 
