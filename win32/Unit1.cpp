@@ -23,10 +23,11 @@ namespace {
 constexpr const wchar_t* kFormClass = L"CincoForm1";
 constexpr int kFirstId = 100; // the child windows' ids, in the order they are made
 
-// The controls in their Z order among siblings, and so the order Windows walks them:
-// the tab stops by their place in the tab order, then the rest as the window declares
-// them; a parent before its children. A control made later takes its place in it.
-const std::vector<const form::Control*>& zOrder() {
+// The order the controls are made in, a parent before its children: the tab stops by
+// their place in the tab order, then the rest as the window declares them. Each lies
+// above the siblings made before it; one made later than its turn still takes the
+// place it would have had.
+const std::vector<const form::Control*>& makingOrder() {
     static const std::vector<const form::Control*> order = [] {
         std::vector<const form::Control*> o;
         for (const form::Control& c : form::kControls)
@@ -136,7 +137,7 @@ TForm1::~TForm1() {
 void TForm1::createControls() {
     // Under Wine every window costs round trips to its server: the first paint waits
     // only for the windows it shows.
-    for (const form::Control* c : zOrder())
+    for (const form::Control* c : makingOrder())
         if (shownAtStart(*c))
             control(c->name);
 }
@@ -152,14 +153,16 @@ HWND TForm1::make(std::string_view name) {
     if (const std::string_view accessibleName = cinco::accessible::name(c->name);
         !accessibleName.empty())
         accessible_.name(w, win32::widen(accessibleName));
-    // Its place among its siblings: below the last one made before it in Z order.
+    // Its place among its siblings, as if all had been made at once: Windows puts a
+    // new child window above those made before it, so it goes just below the first
+    // sibling made already that comes after it.
     HWND after = HWND_TOP;
-    for (const form::Control* other : zOrder()) {
-        if (other == c)
-            break;
-        if (HWND m = controls_.made(other->name); m && other->parent == c->parent)
+    for (auto other = std::find(makingOrder().begin(), makingOrder().end(), c);
+         other != makingOrder().end(); ++other)
+        if (HWND m = controls_.made((*other)->name); m && m != w && (*other)->parent == c->parent) {
             after = m;
-    }
+            break;
+        }
     SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(gdi_.font(c->font)), FALSE);
     place(*c, w, after, 0);
     // A panel leaves the place of what lies over it: this control, or for a new
@@ -322,7 +325,7 @@ void TForm1::click(HWND w) {
 bool TForm1::idle() {
     if (!painted_)
         return false;
-    for (const form::Control* c : zOrder())
+    for (const form::Control* c : makingOrder())
         if (!controls_.made(c->name) && control(c->name))
             return true;
     // What assistive tools read of the pictures besides their names.

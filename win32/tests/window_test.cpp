@@ -224,6 +224,84 @@ TEST_CASE("first paint: the first picture is drawn pixel for pixel at 96 and 192
           "the next picture not made");
 }
 
+namespace {
+
+// Runs the waiting messages as the program's loop does, without its idle turns.
+void drainMessages(TForm1& form) {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        if (!form.preTranslate(msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+}
+
+std::vector<HWND> childWindows(HWND parent) {
+    std::vector<HWND> children;
+    for (HWND w = GetWindow(parent, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
+        children.push_back(w);
+    return children;
+}
+
+// The names of a form's child windows, parent by parent, each in the order Windows
+// walks its siblings (their Z order), which is also what assistive tools read in.
+std::string siblingOrder(TForm1& form) {
+    std::string order;
+    for (HWND parent : {form.handle(), form.control("Panel1")}) {
+        order += "|";
+        for (HWND w : childWindows(parent))
+            for (const form::Control& c : form::kControls)
+                if (form.control(c.name) == w)
+                    order += std::string(c.name) + " ";
+    }
+    return order;
+}
+
+} // namespace
+
+TEST_CASE("made when needed: the first paint makes only the windows its screen shows; an answer "
+          "before any idle turn makes what it shows, and every window takes its place among its "
+          "siblings whenever it is made") {
+    std::size_t shownAtStart = 0;
+    for (const form::Control& c : form::kControls)
+        shownAtStart += c.visible && (c.parent == form::kName || form::find(c.parent)->visible);
+    std::string wantOrder;
+    {
+        Driver d; // its idle turns have made every window, in order
+        wantOrder = siblingOrder(d.form());
+    }
+
+    TForm1 form(GetModuleHandleW(nullptr));
+    form.show(SW_SHOWNORMAL);
+    drainMessages(form);
+    std::size_t made = 0;
+    EnumChildWindows(
+        form.handle(), [](HWND, LPARAM n) { return ++*reinterpret_cast<std::size_t*>(n), TRUE; },
+        reinterpret_cast<LPARAM>(&made));
+    CHECK(made == shownAtStart, made << " windows made by the first paint, not " << shownAtStart);
+
+    // Level 1 shows Button5, made for it, as the rules set it.
+    SendMessageW(form.control("Button3"), BM_CLICK, 0, 0);
+    drainMessages(form);
+    HWND button5 = form.control("Button5");
+    RECT r{};
+    GetWindowRect(button5, &r);
+    MapWindowPoints(nullptr, form.handle(), reinterpret_cast<POINT*>(&r), 2);
+    const cinco::Rect want = form::windowRect(*form::find("Button5"));
+    CHECK(IsWindowVisible(button5) && r.left == want.left && r.top == want.top &&
+              r.right - r.left == want.width && r.bottom - r.top == want.height,
+          "Button5 at " << r << ", visible " << IsWindowVisible(button5));
+    wchar_t text[32]{};
+    GetWindowTextW(button5, text, 32);
+    CHECK(utf8(text) == "Abacaxi", "Button5 reads \"" << utf8(text) << "\"");
+
+    // The rest asked for last to first: each still takes its own place.
+    for (auto c = form::kControls.rbegin(); c != form::kControls.rend(); ++c)
+        form.control(c->name);
+    const std::string order = siblingOrder(form);
+    CHECK(order == wantOrder, "siblings in the order " << order << ", not " << wantOrder);
+}
+
 TEST_CASE("pictures: each level's picture is ready before its answer, and the window holds two "
           "at most") {
     Driver d;
