@@ -96,8 +96,7 @@ TForm1::TForm1(HINSTANCE instance) : instance_(instance), gdi_(instance) {
     c.lpfnWndProc = windowProc;
     c.lpszClassName = kFormClass;
     c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    c.hIcon = LoadIconW(instance, L"MAINICON");
-    RegisterClassExW(&c);
+    RegisterClassExW(&c); // its icons come after the first paint, at its resolution
 
     // No frame and no caption bar: the window cannot be moved or resized. It opens
     // on the primary monitor, whose resolution it then takes.
@@ -114,11 +113,8 @@ TForm1::TForm1(HINSTANCE instance) : instance_(instance), gdi_(instance) {
     SetWindowPos(hwnd_, nullptr, work.left + std::max(0L, (work.right - work.left - w) / 2),
                  work.top + std::max(0L, (work.bottom - work.top - h) / 2), w, h,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    setIcons();
     gdi_.build(dpi_);
     createControls();
-    applyFonts();
-    layout();
     // The first puzzle's picture is ready for the first paint; the others come after it.
     win32::preparePicture(control(cinco::kLevelPictures.front()));
     FormCreate();
@@ -325,6 +321,12 @@ void TForm1::click(HWND w) {
 bool TForm1::idle() {
     if (!painted_)
         return false;
+    // The taskbar's and the switcher's icons: under Wine, each a round trip to the
+    // X server that the first paint does not wait for.
+    if (!icons_[0]) {
+        setIcons();
+        return true;
+    }
     for (const form::Control* c : makingOrder())
         if (!controls_.made(c->name) && control(c->name))
             return true;

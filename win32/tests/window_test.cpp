@@ -220,6 +220,10 @@ TEST_CASE("first paint: the first picture is drawn pixel for pixel at 96 and 192
     while (form.idle())
         drain();
     CHECK(form.comStarted(), "idle work done, and COM never started");
+    for (WPARAM which : {ICON_BIG, ICON_SMALL})
+        CHECK(SendMessageW(form.handle(), WM_GETICON, which, 0),
+              "idle work done, and the window has no " << (which == ICON_BIG ? "big" : "small")
+                                                       << " icon");
     CHECK(cinco::win32::isPictureReady(form.control(cinco::pictureAfter("img_lv0"))),
           "the next picture not made");
 }
