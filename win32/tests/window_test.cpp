@@ -220,10 +220,6 @@ TEST_CASE("first paint: the first picture is drawn pixel for pixel at 96 and 192
     while (form.idle())
         drain();
     CHECK(form.comStarted(), "idle work done, and COM never started");
-    for (WPARAM which : {ICON_BIG, ICON_SMALL})
-        CHECK(SendMessageW(form.handle(), WM_GETICON, which, 0),
-              "idle work done, and the window has no " << (which == ICON_BIG ? "big" : "small")
-                                                       << " icon");
     CHECK(cinco::win32::isPictureReady(form.control(cinco::pictureAfter("img_lv0"))),
           "the next picture not made");
 }
@@ -265,7 +261,7 @@ std::string siblingOrder(TForm1& form) {
 
 TEST_CASE("made when needed: the first paint makes only the windows its screen shows; an answer "
           "before any idle turn makes what it shows, and every window takes its place among its "
-          "siblings whenever it is made") {
+          "siblings whenever it is made; the icons come after") {
     std::size_t shownAtStart = 0;
     for (const form::Control& c : form::kControls)
         shownAtStart += c.visible && (c.parent == form::kName || form::find(c.parent)->visible);
@@ -304,6 +300,14 @@ TEST_CASE("made when needed: the first paint makes only the windows its screen s
         form.control(c->name);
     const std::string order = siblingOrder(form);
     CHECK(order == wantOrder, "siblings in the order " << order << ", not " << wantOrder);
+
+    // Its icons too come after the first paint.
+    while (form.idle())
+        drainMessages(form);
+    for (WPARAM which : {ICON_BIG, ICON_SMALL})
+        CHECK(SendMessageW(form.handle(), WM_GETICON, which, 0),
+              "idle work done, and the window has no " << (which == ICON_BIG ? "big" : "small")
+                                                       << " icon");
 }
 
 TEST_CASE("pictures: each level's picture is ready before its answer, and the window holds two "
