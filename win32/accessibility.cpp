@@ -66,10 +66,12 @@ bool isAnnouncement(const VARIANT& child) {
     return child.vt == VT_I4 && child.lVal == AccessibleWindows::kAnnouncement;
 }
 
-HRESULT giveString(const std::wstring& text, BSTR* out) {
+using AllocString = BSTR(WINAPI*)(const OLECHAR*, UINT); // oleaut32's SysAllocStringLen
+
+HRESULT giveString(AllocString alloc, const std::wstring& text, BSTR* out) {
     if (!out)
         return E_POINTER;
-    *out = SysAllocStringLen(text.data(), UINT(text.size()));
+    *out = alloc(text.data(), UINT(text.size()));
     return *out ? S_OK : E_OUTOFMEMORY;
 }
 
@@ -85,9 +87,9 @@ HRESULT giveLong(LONG value, VARIANT* out) {
 // window, the announcement element; everything else is the standard object's.
 class NamedObject final : public IAccessible, public IOleWindow {
 public:
-    NamedObject(Microsoft::WRL::ComPtr<IAccessible> standard, HWND window, std::wstring name,
-                bool announces, std::wstring announcement)
-        : standard_(std::move(standard)), window_(window), name_(std::move(name)),
+    NamedObject(Microsoft::WRL::ComPtr<IAccessible> standard, AllocString alloc, HWND window,
+                std::wstring name, bool announces, std::wstring announcement)
+        : standard_(std::move(standard)), alloc_(alloc), window_(window), name_(std::move(name)),
           announces_(announces), announcement_(std::move(announcement)) {}
 
     // IUnknown
@@ -141,9 +143,9 @@ public:
     // IAccessible: what differs from the standard object.
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* out) override {
         if (isSelf(child))
-            return giveString(name_, out);
+            return giveString(alloc_, name_, out);
         if (announces_ && isAnnouncement(child))
-            return giveString(announcement_, out);
+            return giveString(alloc_, announcement_, out);
         return standard_->get_accName(child, out);
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* out) override {
@@ -236,6 +238,7 @@ private:
 
     ULONG references_ = 1;
     Microsoft::WRL::ComPtr<IAccessible> standard_;
+    AllocString alloc_;
     HWND window_;
     std::wstring name_;
     bool announces_;
@@ -247,6 +250,8 @@ private:
 AccessibleWindows::~AccessibleWindows() {
     if (library_)
         FreeLibrary(library_);
+    if (strings_)
+        FreeLibrary(strings_);
 }
 
 bool AccessibleWindows::load() {
@@ -254,19 +259,24 @@ bool AccessibleWindows::load() {
         return library_ != nullptr;
     // Its objects are handed out through COM, so COM first; from the system's
     // own folder only, never from beside the program.
-    HMODULE library = com_.start()
-                          ? LoadLibraryExW(L"oleacc.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)
-                          : nullptr;
+    const bool com = com_.start();
+    HMODULE library =
+        com ? LoadLibraryExW(L"oleacc.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32) : nullptr;
+    HMODULE strings =
+        com ? LoadLibraryExW(L"oleaut32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32) : nullptr;
     createStandard_ =
         library ? entry<decltype(createStandard_)>(library, "CreateStdAccessibleObject") : nullptr;
     resultFrom_ = library ? entry<decltype(resultFrom_)>(library, "LresultFromObject") : nullptr;
-    if (!createStandard_ || !resultFrom_) {
-        if (library)
-            FreeLibrary(library);
+    allocString_ = strings ? entry<decltype(allocString_)>(strings, "SysAllocStringLen") : nullptr;
+    if (!createStandard_ || !resultFrom_ || !allocString_) {
+        for (HMODULE m : {library, strings})
+            if (m)
+                FreeLibrary(m);
         failed_ = true;
         return false;
     }
     library_ = library;
+    strings_ = strings;
     return true;
 }
 
@@ -284,8 +294,8 @@ LRESULT AccessibleWindows::object(HWND window, WPARAM flags, LPARAM objectId) {
                                reinterpret_cast<void**>(standard.GetAddressOf()))))
         return 0;
     const bool announces = id == OBJID_CLIENT && window == announcer_;
-    auto* object = new NamedObject(std::move(standard), window, named->second, announces,
-                                   announces ? announcement_ : std::wstring());
+    auto* object = new NamedObject(std::move(standard), allocString_, window, named->second,
+                                   announces, announces ? announcement_ : std::wstring());
     const LRESULT result = resultFrom_(IID_IAccessible, flags, static_cast<IAccessible*>(object));
     object->Release(); // the result holds its own reference
     return result > 0 ? result : 0;

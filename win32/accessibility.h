@@ -50,7 +50,8 @@ private:
 // the system's standard object with the name given here, handed out for
 // WM_GETOBJECT. The game window also has a child element whose name is the last
 // thing announced, raised as a live region's change when it is said. The
-// accessibility library and COM are loaded only when a tool first asks.
+// accessibility library, COM and its strings' library are loaded only when a tool
+// first asks: the program imports none of them.
 class AccessibleWindows {
 public:
     // The child id of the element that carries the announcement.
@@ -72,10 +73,12 @@ private:
     bool load();
 
     Com& com_;
-    HMODULE library_ = nullptr;
+    HMODULE library_ = nullptr; // oleacc
+    HMODULE strings_ = nullptr; // oleaut32, whose strings the objects hand out
     bool failed_ = false;
     HRESULT(WINAPI* createStandard_)(HWND, LONG, REFIID, void**) = nullptr;
     LRESULT(WINAPI* resultFrom_)(REFIID, WPARAM, IUnknown*) = nullptr;
+    BSTR(WINAPI* allocString_)(const OLECHAR*, UINT) = nullptr;
     std::map<HWND, std::wstring> names_;
     HWND announcer_ = nullptr;
     std::wstring announcement_;
