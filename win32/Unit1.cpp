@@ -265,6 +265,7 @@ void TForm1::drawLabel(const DRAWITEMSTRUCT& item) {
 }
 
 void TForm1::setIcons() {
+    iconsSet_ = true;
     for (HICON icon : icons_)
         if (icon)
             DestroyIcon(icon);
@@ -323,7 +324,7 @@ bool TForm1::idle() {
         return false;
     // The taskbar's and the switcher's icons: under Wine, each a round trip to the
     // X server that the first paint does not wait for.
-    if (!icons_[0]) {
+    if (!iconsSet_) {
         setIcons();
         return true;
     }

@@ -87,6 +87,7 @@ private:
     bool closing_ = false;
     HWND lastFocus_ = nullptr; // the focused control when the window was last deactivated
     HICON icons_[2] = {};
+    bool iconsSet_ = false; // once after the first paint, and at each new resolution
     cinco::win32::Gdi gdi_;
     cinco::win32::Com com_; // before what it makes, so that it outlives them
     cinco::win32::PictureStore pictures_{instance_, com_};
