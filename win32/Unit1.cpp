@@ -24,9 +24,9 @@ constexpr const wchar_t* kFormClass = L"CincoForm1";
 constexpr int kFirstId = 100; // the child windows' ids, in the order they are made
 
 // The order the controls are made in, a parent before its children: the tab stops by
-// their place in the tab order, then the rest as the window declares them. Each lies
-// above the siblings made before it; one made later than its turn still takes the
-// place it would have had.
+// their place in the tab order, then the rest as the window declares them. It is their
+// Z order among siblings, and so the order Windows and assistive tools walk them; one
+// made later than its turn still takes its place in it.
 const std::vector<const form::Control*>& makingOrder() {
     static const std::vector<const form::Control*> order = [] {
         std::vector<const form::Control*> o;
@@ -149,18 +149,22 @@ HWND TForm1::make(std::string_view name) {
     if (const std::string_view accessibleName = cinco::accessible::name(c->name);
         !accessibleName.empty())
         accessible_.name(w, win32::widen(accessibleName));
-    // Its place among its siblings, as if all had been made at once: Windows puts a
-    // new child window above those made before it, so it goes just below the first
-    // sibling made already that comes after it.
+    // Its place among its siblings, as if all had been made at once: Windows puts a new
+    // child window below those made before it, so one made out of its turn goes just
+    // below the last sibling before it that is made already.
     HWND after = HWND_TOP;
-    for (auto other = std::find(makingOrder().begin(), makingOrder().end(), c);
-         other != makingOrder().end(); ++other)
-        if (HWND m = controls_.made((*other)->name); m && m != w && (*other)->parent == c->parent) {
+    bool past = false, last = true;
+    for (const form::Control* other : makingOrder()) {
+        past = past || other == c;
+        HWND m = other->parent == c->parent && other != c ? controls_.made(other->name) : nullptr;
+        if (m && past)
+            last = false;
+        else if (m)
             after = m;
-            break;
-        }
+    }
+    if (!last)
+        SetWindowPos(w, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(gdi_.font(c->font)), FALSE);
-    place(*c, w, after, 0);
     // A panel leaves the place of what lies over it: this control, or for a new
     // panel those made before it.
     for (auto& [panelName, panel] : panels_)
@@ -179,9 +183,12 @@ HWND TForm1::createControl(const form::Control& c, HWND parent) {
     DWORD style = WS_CHILD | (c.visible ? WS_VISIBLE : 0) | (c.tabOrder >= 0 ? WS_TABSTOP : 0);
     // Each child its own id, as notifications carry one (WM_DRAWITEM's 0 is a menu's).
     const int id = kFirstId + int(described_.size());
+    // Made where it lies: under Wine, a move is one more round trip to the server.
+    const RECT at = scaledRect(c);
     const auto child = [&](const wchar_t* kind, DWORD own) {
-        return CreateWindowExW(0, kind, L"", style | own, 0, 0, 0, 0, parent,
-                               reinterpret_cast<HMENU>(INT_PTR(id)), instance_, nullptr);
+        return CreateWindowExW(0, kind, L"", style | own, at.left, at.top, at.right - at.left,
+                               at.bottom - at.top, parent, reinterpret_cast<HMENU>(INT_PTR(id)),
+                               instance_, nullptr);
     };
     switch (c.kind) {
     case form::Kind::Panel: {
@@ -189,7 +196,7 @@ HWND TForm1::createControl(const form::Control& c, HWND parent) {
         data.gdi = &gdi_;
         data.accessible = &accessible_;
         // A panel is no tab stop itself: its children take its place in the chain.
-        return win32::createPanel(parent, data, (style & ~WS_TABSTOP) | WS_CLIPCHILDREN, id);
+        return win32::createPanel(parent, data, (style & ~WS_TABSTOP) | WS_CLIPCHILDREN, id, at);
     }
     case form::Kind::Label:
         return child(WC_STATICW, SS_OWNERDRAW); // drawn from its layout, see fit()
@@ -205,7 +212,7 @@ HWND TForm1::createControl(const form::Control& c, HWND parent) {
         data.store = &pictures_;
         // Assistive tools read a picture by its name and description in words.
         const std::wstring name = win32::widen(cinco::picture_text::name(c.name));
-        HWND w = win32::createPicture(parent, data, style, id, name.c_str());
+        HWND w = win32::createPicture(parent, data, style, id, at, name.c_str());
         annotations_.describe(w, name, win32::widen(cinco::picture_text::description(c.name)));
         return w;
     }
@@ -226,15 +233,17 @@ void TForm1::applyFonts() {
 
 void TForm1::layout() {
     for (const form::Control& c : form::kControls)
-        if (HWND w = controls_.made(c.name))
-            place(c, w, nullptr, SWP_NOZORDER);
+        if (HWND w = controls_.made(c.name)) {
+            const RECT at = scaledRect(c);
+            SetWindowPos(w, nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            fit(c.name);
+        }
 }
 
-void TForm1::place(const form::Control& c, HWND w, HWND after, UINT flags) {
+RECT TForm1::scaledRect(const form::Control& c) const {
     const form::Rect& g = c.geometry;
-    SetWindowPos(w, after, scaled(g.left), scaled(g.top), scaled(g.right()) - scaled(g.left),
-                 scaled(g.bottom()) - scaled(g.top), flags | SWP_NOACTIVATE);
-    fit(c.name);
+    return {scaled(g.left), scaled(g.top), scaled(g.right()), scaled(g.bottom())};
 }
 
 void TForm1::fit(std::string_view name) {

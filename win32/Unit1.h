@@ -65,7 +65,8 @@ private:
     void createControls();
     HWND make(std::string_view name);
     HWND createControl(const cinco::form::Control& c, HWND parent);
-    void place(const cinco::form::Control& c, HWND w, HWND after, UINT flags);
+    // The control's rectangle in its parent at the window's resolution.
+    RECT scaledRect(const cinco::form::Control& c) const;
     const cinco::form::Control* described(HWND w) const;
     void setRoundedRegion();
     void layout();

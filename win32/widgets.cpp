@@ -157,14 +157,17 @@ void registerWidgetClasses(HINSTANCE instance) {
     RegisterClassExW(&c);
 }
 
-HWND createPanel(HWND parent, PanelData& data, DWORD style, int id) {
-    return CreateWindowExW(WS_EX_CONTROLPARENT, kPanelClass, L"", style, 0, 0, 0, 0, parent,
+HWND createPanel(HWND parent, PanelData& data, DWORD style, int id, const RECT& at) {
+    return CreateWindowExW(WS_EX_CONTROLPARENT, kPanelClass, L"", style, at.left, at.top,
+                           at.right - at.left, at.bottom - at.top, parent,
                            reinterpret_cast<HMENU>(INT_PTR(id)), instanceOf(parent), &data);
 }
 
-HWND createPicture(HWND parent, PictureData& data, DWORD style, int id, const wchar_t* name) {
-    return CreateWindowExW(0, kPictureClass, name, style, 0, 0, 0, 0, parent,
-                           reinterpret_cast<HMENU>(INT_PTR(id)), instanceOf(parent), &data);
+HWND createPicture(HWND parent, PictureData& data, DWORD style, int id, const RECT& at,
+                   const wchar_t* name) {
+    return CreateWindowExW(0, kPictureClass, name, style, at.left, at.top, at.right - at.left,
+                           at.bottom - at.top, parent, reinterpret_cast<HMENU>(INT_PTR(id)),
+                           instanceOf(parent), &data);
 }
 
 bool preparePicture(HWND picture) {

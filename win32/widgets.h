@@ -39,9 +39,10 @@ struct PictureData {
     SIZE bitmapSize{};
 };
 
-// Creates a panel or picture window whose data outlives it.
-HWND createPanel(HWND parent, PanelData& data, DWORD style, int id);
-HWND createPicture(HWND parent, PictureData& data, DWORD style, int id, const wchar_t* name);
+// Creates a panel or picture window, at `at` in its parent, whose data outlives it.
+HWND createPanel(HWND parent, PanelData& data, DWORD style, int id, const RECT& at);
+HWND createPicture(HWND parent, PictureData& data, DWORD style, int id, const RECT& at,
+                   const wchar_t* name);
 
 // Makes the picture's bitmap for its present size unless it has it: decoding on
 // the spot if need be. True when it made one.

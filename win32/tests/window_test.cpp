@@ -12,6 +12,7 @@
 #include <oleacc.h>
 #include <wrl/client.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -265,10 +266,26 @@ TEST_CASE("made when needed: the first paint makes only the windows its screen s
     std::size_t shownAtStart = 0;
     for (const form::Control& c : form::kControls)
         shownAtStart += c.visible && (c.parent == form::kName || form::find(c.parent)->visible);
+    // As Windows walks siblings, and assistive tools read them: the tab stops by their
+    // place in the tab order, then the rest as the window declares them.
     std::string wantOrder;
+    for (std::string_view parent : {form::kName, std::string_view("Panel1")}) {
+        std::vector<const form::Control*> children;
+        for (const form::Control& c : form::kControls)
+            if (c.parent == parent)
+                children.push_back(&c);
+        std::stable_sort(children.begin(), children.end(), [](const auto* a, const auto* b) {
+            return (a->tabOrder < 0 ? 1000 : a->tabOrder) < (b->tabOrder < 0 ? 1000 : b->tabOrder);
+        });
+        wantOrder += "|";
+        for (const form::Control* c : children)
+            wantOrder += std::string(c->name) + " ";
+    }
     {
-        Driver d; // its idle turns have made every window, in order
-        wantOrder = siblingOrder(d.form());
+        Driver d; // its idle turns have made every window
+        const std::string order = siblingOrder(d.form());
+        CHECK(order == wantOrder, "made after the first paint, siblings in the order "
+                                      << order << ", not " << wantOrder);
     }
 
     TForm1 form(GetModuleHandleW(nullptr));
@@ -299,7 +316,8 @@ TEST_CASE("made when needed: the first paint makes only the windows its screen s
     for (auto c = form::kControls.rbegin(); c != form::kControls.rend(); ++c)
         form.control(c->name);
     const std::string order = siblingOrder(form);
-    CHECK(order == wantOrder, "siblings in the order " << order << ", not " << wantOrder);
+    CHECK(order == wantOrder,
+          "made when asked for, siblings in the order " << order << ", not " << wantOrder);
 
     // Its icons too come after the first paint.
     while (form.idle())
