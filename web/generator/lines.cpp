@@ -38,7 +38,8 @@ public:
             const int glyph = glyphOf(nextCodePoint(text, i));
             units += advance(glyph);
             if (previous >= 0)
-                if (auto k = kerning_.find(std::uint32_t(previous) << 16 | glyph); k != kerning_.end())
+                if (auto k = kerning_.find(std::uint32_t(previous) << 16 | glyph);
+                    k != kerning_.end())
                     units += k->second;
             previous = glyph;
         }

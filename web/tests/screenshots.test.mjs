@@ -11,6 +11,7 @@ import assert from 'node:assert/strict';
 import {mkdirSync, readFileSync, writeFileSync} from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
+import {kWindow, windowRect} from './design.mjs';
 import {kPhones} from './harness.mjs';
 import {Game} from './play.mjs';
 import {decodePng, difference} from './pixels.mjs';
@@ -40,10 +41,55 @@ async function winningGame(game, shot) {
   await shot(5);
 }
 
+// The parts of the window a fault can hide in while the whole barely changes: each
+// answer control and the score shown, and the four corners the rounded shape cuts.
+// A check box's region is its square alone, where a tick is a large share of it.
+function regionsOf(screen) {
+  const regions = [];
+  for (const [name, c] of Object.entries(screen.controls)) {
+    if (!c.visible || !/^(Button\d|CheckBox\d|btnOk|btn_sair)$/.test(name))
+      continue;
+    const r = windowRect(name);
+    regions.push([name, name.startsWith('CheckBox') ? {left: r.left, top: r.top, width: 16, height: 17} : r]);
+  }
+  const side = 16;
+  for (const [x, y] of [[0, 0], [kWindow.width - side, 0], [0, kWindow.height - side],
+    [kWindow.width - side, kWindow.height - side]])
+    regions.push([`corner ${x},${y}`, {left: x, top: y, width: side, height: side}]);
+  return regions;
+}
+
+// The colour of the score's strokes: the darkest pixel of its first digits, which
+// lies wholly inside a stem at 21 px.
+function scoreInk(image) {
+  const r = windowRect('lbl_score');
+  let best = null;
+  for (let y = r.top; y < r.top + 25; ++y)
+    for (let x = r.left; x < r.left + 40; ++x) {
+      const i = (y * image.width + x) * 4;
+      const p = [image.data[i], image.data[i + 1], image.data[i + 2]];
+      if (!best || p[0] + p[1] + p[2] < best[0] + best[1] + best[2])
+        best = p;
+    }
+  return best;
+}
+
+// What each engine's screens really differ from the window's by, over the six
+// levels of the winning game, with about a fifth to spare (measured: Chromium
+// 3.70 and 2.2 %, Firefox 3.75 and 2.2 %, WebKit 5.64 and 3.7 %; a control's
+// region at most 23.9 (a box's square: its place differs by a pixel), WebKit's focused
+// button aside; the score's ink 0 apart).
+const kLimits = {
+  chromium: {mean: 4.5, share: 0.027}, firefox: {mean: 4.5, share: 0.027}, webkit: {mean: 6.8, share: 0.045},
+};
+const kRegionLimit = 30, kInkLimit = 8;
+
 export const tests = {
   async 'every level looks like the native window'(t) {
     const page = await t.open({viewport: {width: 715, height: 661}});
     await page.evaluate(() => document.fonts.ready);
+    if (process.env.CINCO_PLANT)
+      await page.evaluate((css) => { const s = document.styleSheets[0]; s.insertRule(css, s.cssRules.length); }, process.env.CINCO_PLANT);
     const game = await new Game(page).start();
     mkdirSync(kOut, {recursive: true});
     const report = [];
@@ -54,10 +100,29 @@ export const tests = {
       const web = await decodePng(page, png);
       const native = await decodePng(page, readFileSync(path.join(kNative, `level${level}.png`)));
       const d = difference(web, native);
+      let worst = ['', {mean: 0}];
+      const faults = [];
+      for (const [name, region] of regionsOf(game.rules.screen())) {
+        // WebKit gives a button no focus when it is clicked; the window does (and draws it so).
+        if (t.engine.name === 'webkit' && name === game.steps.at(-1) && !name.startsWith('CheckBox'))
+          continue;
+        const r = difference(web, native, region);
+        if (r.mean > worst[1].mean)
+          worst = [name, r];
+        if (r.mean > kRegionLimit)
+          faults.push(`${name} differs by ${r.mean.toFixed(1)}`);
+      }
+      const ink = [scoreInk(web), scoreInk(native)];
+      const inkApart = Math.max(...[0, 1, 2].map((c) => Math.abs(ink[0][c] - ink[1][c])));
+      if (inkApart > kInkLimit)
+        faults.push(`the score's ink ${ink[0]} against the window's ${ink[1]}`);
       report.push(`level ${level}: mean difference ${d.mean.toFixed(2)} of 255, ` +
-        `${(100 * d.changedShare).toFixed(1)} % of pixels clearly different`);
-      // The same picture, text and controls in the same places: far from a blank or shifted screen.
-      assert.ok(d.mean < 12 && d.changedShare < 0.08, report.at(-1));
+        `${(100 * d.changedShare).toFixed(1)} % of pixels clearly different; ` +
+        `most in a control or corner: ${worst[0]} ${worst[1].mean.toFixed(1)}; score's ink ${inkApart} apart`);
+      const limit = kLimits[t.engine.name];
+      if (d.mean >= limit.mean || d.changedShare >= limit.share)
+        faults.push('the whole window differs more than it does');
+      assert.deepEqual(faults, [], report.at(-1));
     };
     await winningGame(game, shot);
     for (const line of report)
