@@ -88,8 +88,6 @@ export const tests = {
   async 'every level looks like the native window'(t) {
     const page = await t.open({viewport: {width: 715, height: 661}});
     await page.evaluate(() => document.fonts.ready);
-    if (process.env.CINCO_PLANT)
-      await page.evaluate((css) => { const s = document.styleSheets[0]; s.insertRule(css, s.cssRules.length); }, process.env.CINCO_PLANT);
     const game = await new Game(page).start();
     mkdirSync(kOut, {recursive: true});
     const report = [];
