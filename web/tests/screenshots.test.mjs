@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 //
 // Saves web-level0..5.png, web-phone-level0..5.png (390 × 844) and web-level1-scale2.png at
-// (in Firefox and WebKit web-firefox-… and web-webkit-…)
-// device scale 2 into $CINCO_WEB_SCREENSHOTS (web/test: build-web/screenshots; `web/test
-// --screenshots` writes docs/screenshots) and reports the mean difference from
-// docs/screenshots/level0..5.png and level1-scale2.png, taken by tools/screenshots from the Qt
-// window.
+// device scale 2 (in Firefox and WebKit web-firefox-… and web-webkit-…) into
+// $CINCO_WEB_SCREENSHOTS (web/test: build-web/screenshots; `web/test --screenshots` writes
+// docs/screenshots) and compares them: the window's with docs/screenshots/level0..5.png and
+// level1-scale2.png, taken by tools/screenshots from the Qt window; the phone's with the
+// site's own, docs/screenshots/web-phone-level0..5.png (WebKit's, 447 wide, with
+// web-webkit-phone-level0..5.png).
 import assert from 'node:assert/strict';
 import {mkdirSync, readFileSync, writeFileSync} from 'node:fs';
 import path from 'node:path';
@@ -21,6 +22,10 @@ const kNative = path.resolve(here, '../../docs/screenshots');
 const kOut = process.env.CINCO_WEB_SCREENSHOTS || path.resolve(here, '../../build-web/screenshots');
 // The start of each file's name: Chromium's are the site's own screenshots.
 const named = (t) => (t.engine.name === 'chromium' ? 'web' : `web-${t.engine.name}`);
+
+// Until the screen the rules made is painted: WebKit's screenshot may show the frame before.
+const painted = (page) =>
+  page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
 
 // The game tools/screenshots plays, the winning one, with a shot of every screen.
 async function winningGame(game, shot) {
@@ -61,11 +66,10 @@ function regionsOf(screen) {
 
 // The colour of the score's strokes: the darkest pixel of its first digits, which
 // lies wholly inside a stem at 21 px.
-function scoreInk(image) {
-  const r = windowRect('lbl_score');
+function scoreInk(image, r = {...windowRect('lbl_score'), width: 40, height: 25}) {
   let best = null;
-  for (let y = r.top; y < r.top + 25; ++y)
-    for (let x = r.left; x < r.left + 40; ++x) {
+  for (let y = Math.round(r.top); y < Math.round(r.top + r.height); ++y)
+    for (let x = Math.round(r.left); x < Math.round(r.left + r.width); ++x) {
       const i = (y * image.width + x) * 4;
       const p = [image.data[i], image.data[i + 1], image.data[i + 2]];
       if (!best || p[0] + p[1] + p[2] < best[0] + best[1] + best[2])
@@ -83,6 +87,14 @@ const kLimits = {
   chromium: {mean: 4.5, share: 0.027}, firefox: {mean: 4.5, share: 0.027}, webkit: {mean: 6.8, share: 0.045},
 };
 const kRegionLimit = 30, kInkLimit = 8;
+// On a phone, against the site's screenshots: Chromium and WebKit draw their own to the
+// pixel but for the tapped button's look (measured 0.56 and 1.4 % at most), Firefox
+// differs from Chromium's by at most 2.90 and 2.8 %; a control's region by 0.9 at most,
+// the tapped button aside.
+const kPhoneLimits = {
+  chromium: {mean: 0.8, share: 0.018, region: 5}, firefox: {mean: 3.5, share: 0.034, region: 5},
+  webkit: {mean: 0.8, share: 0.018, region: 5},
+};
 
 export const tests = {
   async 'every level looks like the native window'(t) {
@@ -93,6 +105,7 @@ export const tests = {
     const report = [];
     const shot = async (level) => {
       await page.mouse.move(0, 0); // no colour of the pointer in the picture
+      await painted(page);
       const png = await page.screenshot({clip: {x: 0, y: 0, width: 715, height: 661}});
       writeFileSync(path.join(kOut, `${named(t)}-level${level}.png`), png);
       const web = await decodePng(page, png);
@@ -149,16 +162,63 @@ export const tests = {
     assert.ok(d.mean < 12 && d.changedShare < 0.08, line);
   },
 
-  async 'every level on a phone, upright'(t) {
+  // Compared with the site's own phone screenshots (Chromium's, committed in docs/screenshots:
+  // `web/test --screenshots` renews them); WebKit's, whose window is wider here, with its own.
+  async 'every level on a phone, upright, as the site\'s screenshots show it'(t) {
     const page = await t.open({...kPhones.tall, deviceScaleFactor: 1});
     await page.evaluate(() => document.fonts.ready);
     const game = await new Game(page, {phone: true}).start();
     mkdirSync(kOut, {recursive: true});
+    const reference = t.engine.name === 'webkit' ? 'web-webkit' : 'web';
+    const limit = kPhoneLimits[t.engine.name];
+    const report = [];
     await winningGame(game, async (level) => {
-      await page.evaluate(() => Promise.all([...document.images].filter((i) => i.checkVisibility())
-        .map((i) => i.decode())));
-      writeFileSync(path.join(kOut, `${named(t)}-phone-level${level}.png`), await page.screenshot());
+      const shown = await page.evaluate(async () => {
+        await Promise.all([...document.images].filter((i) => i.checkVisibility()).map((i) => i.decode()));
+        const out = {};
+        for (const el of document.querySelectorAll('#Form1 .control'))
+          if (el.checkVisibility()) {
+            const r = (el.querySelector('input') || el).getBoundingClientRect();
+            out[el.id] = {left: Math.round(r.left), top: Math.round(r.top), width: Math.round(r.width),
+              height: Math.round(r.height)};
+          }
+        return out;
+      });
+      await painted(page);
+      const png = await page.screenshot();
+      writeFileSync(path.join(kOut, `${named(t)}-phone-level${level}.png`), png);
+      const web = await decodePng(page, png);
+      const want = await decodePng(page, readFileSync(path.join(kNative, `${reference}-phone-level${level}.png`)));
+      const d = difference(web, want);
+      const faults = [];
+      let worst = ['', 0];
+      for (const [name, region] of Object.entries(shown)) {
+        if (!/^(Button\d|CheckBox\d|btnOk|btn_sair)$/.test(name))
+          continue;
+        // A tapped button's look right after the tap (focused, under the finger or
+        // neither) differs between engines and between runs of one.
+        if (name === game.steps.at(-1) && !name.startsWith('CheckBox'))
+          continue;
+        const r = difference(web, want, region).mean;
+        if (r > worst[1])
+          worst = [name, r];
+        if (r > limit.region)
+          faults.push(`${name} differs by ${r.toFixed(1)}`);
+      }
+      const score = {...shown.lbl_score, width: Math.min(40, shown.lbl_score.width)};
+      const ink = [scoreInk(web, score), scoreInk(want, score)];
+      const inkApart = Math.max(...[0, 1, 2].map((c) => Math.abs(ink[0][c] - ink[1][c])));
+      if (inkApart > kInkLimit)
+        faults.push(`the score's ink ${ink[0]} against ${ink[1]}`);
+      if (d.mean >= limit.mean || d.changedShare >= limit.share)
+        faults.push('the whole screen differs more than it does');
+      report.push(`level ${level}: mean difference ${d.mean.toFixed(2)}, ` +
+        `${(100 * d.changedShare).toFixed(1)} % clearly different; most in a control: ` +
+        `${worst[0]} ${worst[1].toFixed(1)}; score's ink ${inkApart} apart`);
+      assert.deepEqual(faults, [], report.at(-1));
     });
-    t.note(`phone screenshots in ${kOut}`);
+    for (const line of report)
+      t.note(line);
+    t.note(`phone screenshots in ${kOut}, compared with ${reference}-phone-level0..5.png`);
   },
 };
