@@ -1,7 +1,8 @@
 // layout.test.mjs: the window as the design lays it out: places, faces, colours, pictures, shape.
 // SPDX-License-Identifier: GPL-2.0-or-later
 import assert from 'node:assert/strict';
-import {kColours, kFonts, kLayout, kPictures, kQuestionLines, kWindow, windowRect} from './design.mjs';
+import {kBoxCaptions, kBoxes, kButtonCaptions, kButtons, kColours, kFonts, kLayout, kPictures, kQuestionLines,
+  kWindow, windowRect} from './design.mjs';
 import {clickAt, windowBox} from './harness.mjs';
 import {Game} from './play.mjs';
 import {decodePng, pixel} from './pixels.mjs';
@@ -90,6 +91,49 @@ export const tests = {
       await check(level);
     }
     t.note(`widest line per level: ${widths.join(', ')} px`);
+    assert.deepEqual(wrong, []);
+  },
+
+  async 'answer captions are as wide as the site\'s face makes them'(t) {
+    const page = await t.open();
+    const captions = {};
+    kButtonCaptions.flat().forEach((text, i) => { captions[`${kButtons[i % 5]} ${text}`] = [kButtons[i % 5], text]; });
+    kBoxCaptions.filter(Boolean).flat().forEach((text, i) => { captions[`${kBoxes[i % 5]} ${text}`] = [kBoxes[i % 5], text]; });
+    captions['btnOk É isso!'] = ['btnOk', 'É isso!'];
+    captions['btn_sair Sair'] = ['btn_sair', 'Sair'];
+    const widths = await page.evaluate(async (captions) => {
+      await document.fonts.ready;
+      const out = {};
+      for (const [key, [id, text]] of Object.entries(captions)) {
+        const el = document.getElementById(id);
+        el.hidden = false;
+        const node = el.querySelector('.caption') || el;
+        node.textContent = text;
+        const range = document.createRange();
+        range.selectNodeContents(node);
+        // The same text ten times the size, where no engine rounds a letter's width.
+        const big = document.createElement('span');
+        const s = getComputedStyle(node);
+        big.style.cssText = `position:absolute;white-space:pre;font-family:${s.fontFamily};` +
+          `font-size:${10 * parseFloat(s.fontSize)}px;font-kerning:normal`;
+        big.textContent = text;
+        document.body.append(big);
+        out[key] = [range.getBoundingClientRect().width, big.getBoundingClientRect().width / 10];
+        big.remove();
+      }
+      return out;
+    }, captions);
+    // WebKitGTK rounds each letter of these small faces to hinted whole pixels: up to
+    // 6.0 px wider here ("Banana" 42.1 for 36.1); the others draw the face's widths.
+    const slack = t.engine.name === 'webkit' ? 7 : 0.1;
+    const wrong = [];
+    let most = 0;
+    for (const [key, [drawn, face]] of Object.entries(widths)) {
+      most = Math.max(most, drawn - face);
+      if (Math.abs(drawn - face) > slack)
+        wrong.push(`${key}: ${drawn.toFixed(2)} px, the face's ${face.toFixed(2)}`);
+    }
+    t.note(`captions at most ${most.toFixed(2)} px wider than the face's widths`);
     assert.deepEqual(wrong, []);
   },
 
