@@ -156,10 +156,24 @@ export const tests = {
     const native = await decodePng(page, readFileSync(path.join(kNative, 'level1-scale2.png')));
     assert.deepEqual([web.width, web.height], [1430, 1322]);
     const d = difference(web, native);
+    const faults = [];
+    let worst = ['', 0];
+    for (const [name, r] of regionsOf(game.rules.screen())) {
+      const mean = difference(web, native, {left: 2 * r.left, top: 2 * r.top, width: 2 * r.width,
+        height: 2 * r.height}).mean;
+      if (mean > worst[1])
+        worst = [name, mean];
+      if (mean > kRegionLimit)
+        faults.push(`${name} differs by ${mean.toFixed(1)}`);
+    }
     const line = `level 1 at scale 2: mean difference ${d.mean.toFixed(2)} of 255, ` +
-      `${(100 * d.changedShare).toFixed(1)} % of pixels clearly different`;
+      `${(100 * d.changedShare).toFixed(1)} % of pixels clearly different; most in a control or corner: ` +
+      `${worst[0]} ${worst[1].toFixed(1)}`;
     t.note(line);
-    assert.ok(d.mean < 12 && d.changedShare < 0.08, line);
+    // Measured: Chromium 6.62 and 4.2 %, Firefox 6.30 and 4.0 %.
+    if (d.mean >= 8 || d.changedShare >= 0.05)
+      faults.push('the whole window differs more than it does');
+    assert.deepEqual(faults, [], line);
   },
 
   // Compared with the site's own phone screenshots (Chromium's, committed in docs/screenshots:
