@@ -18,7 +18,17 @@ void Page::start() {
     for (std::size_t i = 0; i < kWires.size(); ++i)
         page_listen(std::string(kWires[i].control).c_str(), static_cast<int>(i));
     game_.FormShow();
+    holdPictures();
     page_ready();
+}
+
+void Page::holdPictures() {
+    if (game_.counters().lvl == heldFor_)
+        return;
+    heldFor_ = game_.counters().lvl;
+    for (std::string_view picture : picturesHeld(game_.counters().lvl))
+        if (!picture.empty())
+            page_hold_picture(std::string(picture).c_str());
 }
 
 void Page::press(int wire) {
@@ -26,6 +36,8 @@ void Page::press(int wire) {
         return;
     if (!dispatch(game_, kWires[static_cast<std::size_t>(wire)]))
         btn_sairClick();
+    else
+        holdPictures();
 }
 
 void Page::tabFromWindow(bool forward) {

@@ -37,8 +37,12 @@ public:
     void btn_sairClick();
 
 private:
+    // The pictures the level on screen holds are decoded ahead of their screens.
+    void holdPictures();
+
     Game game_;
     bool ended_ = false;
+    int heldFor_ = -1;
     // Every control's caption as the rules last set it (a line break is "\r").
     std::map<std::string, std::string, std::less<>> captions_;
 };

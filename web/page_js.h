@@ -18,6 +18,8 @@ void page_set_checked(const char* control, int checked);
 // A click on the control (a change of a check box's tick) calls cinco_press(wire),
 // from page_ready() on.
 void page_listen(const char* control, int wire);
+// The picture control's picture is decoded ahead of its screen (held), once fetched.
+void page_hold_picture(const char* picture);
 // Says a text to screen readers, politely.
 void page_announce(const char* text);
 // The game area goes away; the page says the game has ended.

@@ -24,7 +24,7 @@ import {mkdtempSync, readFileSync, symlinkSync, writeFileSync, rmSync, statSync}
 import {loadavg, tmpdir} from 'node:os';
 import path from 'node:path';
 import {serve} from '../tools/server.mjs';
-import {launch} from '../tests/harness.mjs';
+import {launchEngine} from '../tests/engines.mjs';
 import {lighthouse} from '../tests/lighthouse.test.mjs';
 
 const kSections = ['paint', 'bytes', 'answers', 'phone', 'lighthouse'];
@@ -63,7 +63,7 @@ writeFileSync(path.join(root, 'minimal.html'), '<!DOCTYPE html>\n<html lang="pt-
   '<div id="t">000</div><script>var n=0;document.getElementById("b").addEventListener("click",' +
   'function(){document.getElementById("t").textContent=String(++n)})</script></body></html>\n');
 const {server, url} = await serve(root);
-const browser = await launch();
+const browser = (await launchEngine('chromium')).raw;
 
 // A fresh context, and in it a page with the CPU slowed down `throttle` times.
 async function newPage(profile, throttle = 1) {

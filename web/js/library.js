@@ -71,6 +71,18 @@ mergeInto(LibraryManager.library, {
     pageWires[UTF8ToString(name)] = wire;
   },
 
+  // The picture is one the game holds (game.h): decoded ahead of its screen, as
+  // soon as it is fetched.
+  page_hold_picture__deps: ['$pageControl'],
+  page_hold_picture: function (name) {
+    var img = pageControl(name).querySelector('img');
+    if (img.dataset.held !== undefined)
+      return;
+    img.dataset.held = '';
+    if (img.dataset.src === undefined)
+      img.decode().catch(function () {});
+  },
+
   page_announce: function (text) {
     document.getElementById('anuncio').textContent = UTF8ToString(text);
   },
@@ -104,18 +116,24 @@ mergeInto(LibraryManager.library, {
       Module['_cinco_tab_from_window'](e.shiftKey ? 0 : 1);
     });
     form.dataset.ready = '';
-    // The pictures of the coming levels are decoded once the first screen is
-    // complete, while the player reads it, not while it is being drawn.
-    var decodeLater = function () {
-      setTimeout(function () {
-        form.querySelectorAll('.picture[hidden] img').forEach(function (img) {
-          img.decode().catch(function () {});
-        });
-      }, 0);
+    // Once the page has loaded, the pictures of the coming levels are fetched,
+    // one a task, so that a loaded page plays to the end without the network;
+    // those the game holds are decoded while the player reads the screen.
+    var fetchLater = function () {
+      form.querySelectorAll('img[data-src]').forEach(function (img) {
+        setTimeout(function () {
+          img.srcset = img.dataset.srcset;
+          img.src = img.dataset.src;
+          delete img.dataset.srcset;
+          delete img.dataset.src;
+          if (img.dataset.held !== undefined)
+            img.decode().catch(function () {});
+        }, 0);
+      });
     };
     if (document.readyState === 'complete')
-      decodeLater();
+      fetchLater();
     else
-      addEventListener('load', decodeLater, {once: true});
+      addEventListener('load', fetchLater, {once: true});
   },
 });

@@ -78,7 +78,8 @@
   });
 
   // Once the first screen is on (its faces loaded and its picture decoded, then
-  // one frame): the other pictures, and the script with the game.
+  // one frame): the script with the game. The other pictures come once the game
+  // is ready and the page loaded (library.js), in tasks of their own.
   var faces = [];
   document.fonts.forEach(function (face) {
     faces.push(face.load());
@@ -87,10 +88,6 @@
   Promise.all(faces).catch(function () {}).then(function () {
     requestAnimationFrame(function () {
       setTimeout(function () {
-        document.querySelectorAll('img[data-src]').forEach(function (img) {
-          img.srcset = img.dataset.srcset;
-          img.src = img.dataset.src;
-        });
         var script = document.createElement('script');
         script.src = 'cinco.js';
         document.body.appendChild(script);

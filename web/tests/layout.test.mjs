@@ -140,6 +140,9 @@ export const tests = {
       for (const el of document.querySelectorAll('#Form1 .picture')) {
         el.hidden = false;
         const img = el.querySelector('img');
+        // The pictures of the coming levels are fetched once the page has loaded.
+        while (img.dataset.src !== undefined)
+          await new Promise((resolve) => setTimeout(resolve, 20));
         await img.decode();
         const r = img.getBoundingClientRect(), c = el.getBoundingClientRect();
         out[el.id] = {image: [img.naturalWidth, img.naturalHeight], drawn: [r.width, r.height],
@@ -176,6 +179,8 @@ export const tests = {
         const drawn = {};
         for (const el of document.querySelectorAll('#Form1 .picture')) {
           const img = el.querySelector('img');
+          while (img.dataset.src !== undefined)
+            await new Promise((resolve) => setTimeout(resolve, 20));
           await img.decode();
           // Measured in window pixels: a 2x rendition is 401 wide here too.
           drawn[el.id] = {file: file(img.currentSrc), size: [img.naturalWidth, img.naturalHeight]};
