@@ -41,6 +41,8 @@ export const tests = {
     // offline worker installed (a first visit is not its: the page's own requests
     // go to the host).
     await page.waitForLoadState('networkidle');
+    await page.waitForFunction(() => [...document.querySelectorAll('#Form1 .picture img')]
+      .every((img) => img.complete && img.naturalWidth > 0));
     assert.equal(await page.evaluate(() => navigator.serviceWorker.ready.then(
       () => navigator.serviceWorker.controller)), null, 'the first visit is the network\'s');
     await site.offline();
