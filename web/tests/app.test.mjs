@@ -172,11 +172,15 @@ export const tests = {
   },
 
   async 'a new build takes over at the next start, and a game begun before ends on its own'(t) {
-    // A copy of the site, served apart, that the test builds anew halfway.
-    const dir = await fs.mkdtemp(path.join(os.tmpdir(), 'cinco-site-'));
+    // A copy of the site in a folder of a host of its own, which the test builds anew
+    // halfway; beside the folder, a page of the host that is not the game's.
+    const root = await fs.mkdtemp(path.join(os.tmpdir(), 'cinco-site-'));
+    const dir = path.join(root, 'novo');
     await fs.cp(t.siteDir, dir, {recursive: true});
-    const site = await serveApart(dir, {prefix: '/novo/'});
-    const url = site.url;
+    await fs.writeFile(path.join(root, 'fora.html'), '<!DOCTYPE html>\n<html lang="pt-BR"><meta charset="utf-8">' +
+      '<link rel="icon" href="data:,"><title>Fora do jogo</title></html>\n');
+    const site = await serveApart(root);
+    const url = new URL('novo/', site.url).href;
     try {
       const page = await openWithWorker(t, url);
       await workerState(page);
@@ -228,11 +232,22 @@ export const tests = {
       assert.equal(during.caches.length, 2);
       assert.ok(during.caches.includes(before.caches[0]), 'the old build\'s files stay while it runs');
 
-      // The next start, once every page of the old build is closed, is the new one's
-      // (a blank tab is opened first: a browser that has no tab left has ended).
-      const next = await newTab(page, url, t.problems);
+      // Once every page of the old build is closed the new one takes over, as a page of
+      // the host outside the game sees (opened first: a browser with no tab left has
+      // ended), and the next start is the new build's.
+      const next = await newTab(page, site.url, t.problems);
+      await next.goto(new URL('fora.html', site.url).href);
       await other.close();
       await page.close();
+      const end = Date.now() + 10000;
+      while (!await next.evaluate(async (scope) => {
+        const registration = await navigator.serviceWorker.getRegistration(scope);
+        return !registration.waiting && registration.active?.state === 'activated';
+      }, url)) {
+        if (Date.now() > end)
+          throw new Error('the new build has not taken over 10 s after the old one\'s pages closed');
+        await next.waitForTimeout(50);
+      }
       await next.goto(url);
       await ready(next);
       assert.equal(await next.locator('meta[name=build]').count(), 1);
@@ -242,7 +257,7 @@ export const tests = {
       await playWinningGame(next);
     } finally {
       await site.offline();
-      await fs.rm(dir, {recursive: true, force: true});
+      await fs.rm(root, {recursive: true, force: true});
     }
   },
 
