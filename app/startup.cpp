@@ -3,7 +3,7 @@
 #include "startup.h"
 
 #include "Unit1.h"
-#include "pixels.h"
+#include "carried_image.h"
 #include "version.h"
 
 #include <QApplication>
@@ -20,8 +20,8 @@ std::unique_ptr<TForm1> startGame(QApplication& app, const QString& theme) {
     QApplication::setApplicationVersion(QStringLiteral(CINCO_VERSION));
     // The window gets its own entry in the taskbar, tied to the desktop file.
     QGuiApplication::setDesktopFileName(QStringLiteral(CINCO_APP_ID));
-    QApplication::setWindowIcon(QIcon(
-        QPixmap::fromImage(pixelsResource(QStringLiteral(":/icons/" CINCO_APP_ID ".pixels")))));
+    QApplication::setWindowIcon(
+        QIcon(QPixmap::fromImage(carriedImage(QStringLiteral(":/icons/" CINCO_APP_ID ".runs")))));
 
     // The theme comes before the window, so every control is drawn in it from the start.
     trySetStyle(app, theme);

@@ -49,8 +49,8 @@ HBITMAP unpacked(std::span<const std::byte> runs, int width, int height) {
         return nullptr;
     void* bits = nullptr;
     HBITMAP bitmap = newBitmap(width, height, &bits);
-    if (bitmap && !unpackPixelRuns(runs, std::span(static_cast<std::byte*>(bits),
-                                                   std::size_t(width) * std::size_t(height) * 4))) {
+    if (bitmap && !unpackPixelRuns(runs, std::span(static_cast<std::uint32_t*>(bits),
+                                                   std::size_t(width) * std::size_t(height)))) {
         DeleteObject(bitmap);
         return nullptr;
     }

@@ -32,8 +32,14 @@ function(expect_line what regex)
     endif()
 endfunction()
 
+# A display number no X server on this machine has taken.
+set(free 77)
+while(EXISTS "/tmp/.X11-unix/X${free}" OR EXISTS "/tmp/.X${free}-lock")
+    math(EXPR free "${free} + 1")
+endwhile()
+
 expect_line("no DISPLAY" "${no_display}" --unset=DISPLAY --)
-expect_line("DISPLAY=:77" "${no_display}" DISPLAY=:77 --)
+expect_line("DISPLAY=:${free}" "${no_display}" DISPLAY=:${free} --)
 # Qt's own options reach Qt: -display is the xcb platform's.
-expect_line("-display :77" "${no_display}" --unset=DISPLAY -- -display :77 -reverse -style fusion)
+expect_line("-display :${free}" "${no_display}" --unset=DISPLAY -- -display :${free} -reverse -style fusion)
 expect_line("-platform bogus" "${qt_said}" --unset=DISPLAY -- -platform bogus)

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "pictures.h"
 
+#include "pixel_runs.h"
+#include "renditions.h"
+
 #include <QLatin1StringView>
 
 namespace cinco {
@@ -18,6 +21,11 @@ QString renditionPath(QStringView controlName, int density) {
     path += controlName;
     path += QStringLiteral("@%1x.png").arg(density);
     return path;
+}
+
+QString carriedRenditionPath(QStringView controlName, int density) {
+    const std::string png = renditionFileName(controlName.toLatin1().toStdString(), density);
+    return QStringLiteral(":/pictures/") + QString::fromStdString(pixelRunsFileName(png));
 }
 
 const Picture* findPicture(QStringView controlName) {

@@ -40,6 +40,11 @@ QString picturePath(QStringView controlName);
 // Resource path of a rendition (renditions.h): ":/pictures/<controlName>@<density>x.png".
 QString renditionPath(QStringView controlName, int density);
 
+// Resource path of a rendition carried decoded, packed by runs (pixel_runs.h):
+// ":/pictures/<controlName>@<density>x.runs". The game carries these for the first
+// frame's picture alone (kLevelPictures.front() in game.h).
+QString carriedRenditionPath(QStringView controlName, int density);
+
 // The picture bound to a control, or nullptr for a name that has none.
 const Picture* findPicture(QStringView controlName);
 

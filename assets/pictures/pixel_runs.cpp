@@ -1,7 +1,8 @@
 // Pixel runs: packing and unpacking. SPDX-License-Identifier: GPL-2.0-or-later
 #include "pixel_runs.h"
 
-#include <cstdint>
+#include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace cinco {
@@ -27,11 +28,25 @@ void appendLe(std::vector<std::byte>& out, std::uint32_t v, int bytes) {
         out.push_back(std::byte((v >> (8 * i)) & 0xffu));
 }
 
-bool samePixel(const std::byte* a, const std::byte* b) {
-    return std::memcmp(a, b, kPixel) == 0;
+// `count` pixels from the file into words; on a little-endian machine a plain copy.
+void readPixels(const std::byte* from, std::size_t count, std::uint32_t* to) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(to, from, count * kPixel);
+    } else {
+        for (std::size_t i = 0; i < count; ++i)
+            to[i] = readLe(from + i * kPixel, 4);
+    }
 }
 
 } // namespace
+
+std::string pixelRunsFileName(std::string_view pngFileName) {
+    if (pngFileName.ends_with(".png"))
+        pngFileName.remove_suffix(4);
+    std::string name(pngFileName);
+    name += ".runs";
+    return name;
+}
 
 PicSize pixelRunsSize(std::span<const std::byte> file) {
     if (file.size() < kPixelRunsHeaderSize || std::memcmp(file.data(), kMagic, 4) != 0)
@@ -42,10 +57,9 @@ PicSize pixelRunsSize(std::span<const std::byte> file) {
     return {int(w), int(h)};
 }
 
-bool unpackPixelRuns(std::span<const std::byte> file, std::span<std::byte> pixels) {
+bool unpackPixelRuns(std::span<const std::byte> file, std::span<std::uint32_t> pixels) {
     const PicSize size = pixelRunsSize(file);
-    if (size.width == 0 ||
-        pixels.size() != std::size_t(size.width) * std::size_t(size.height) * kPixel)
+    if (size.width == 0 || pixels.size() != std::size_t(size.width) * std::size_t(size.height))
         return false;
     std::size_t in = kPixelRunsHeaderSize, out = 0;
     while (out < pixels.size()) {
@@ -54,40 +68,38 @@ bool unpackPixelRuns(std::span<const std::byte> file, std::span<std::byte> pixel
         const std::uint32_t n = readLe(file.data() + in, 2);
         in += 2;
         const std::size_t count = (n & ~std::uint32_t(kRunBit)) + 1;
-        if (count * kPixel > pixels.size() - out)
+        if (count > pixels.size() - out)
             return false;
         if (n & kRunBit) {
             if (file.size() - in < kPixel)
                 return false;
-            for (std::size_t i = 0; i < count; ++i, out += kPixel)
-                std::memcpy(pixels.data() + out, file.data() + in, kPixel);
+            std::fill_n(pixels.data() + out, count, readLe(file.data() + in, 4));
             in += kPixel;
         } else {
             if ((file.size() - in) / kPixel < count)
                 return false;
-            std::memcpy(pixels.data() + out, file.data() + in, count * kPixel);
+            readPixels(file.data() + in, count, pixels.data() + out);
             in += count * kPixel;
-            out += count * kPixel;
         }
+        out += count;
     }
     return in == file.size();
 }
 
-std::vector<std::byte> packPixelRuns(PicSize size, std::span<const std::byte> pixels) {
+std::vector<std::byte> packPixelRuns(PicSize size, std::span<const std::uint32_t> pixels) {
     if (size.width <= 0 || size.height <= 0 ||
         std::uint64_t(size.width) * std::uint64_t(size.height) > kMostPixels ||
-        pixels.size() != std::size_t(size.width) * std::size_t(size.height) * kPixel)
+        pixels.size() != std::size_t(size.width) * std::size_t(size.height))
         return {};
     const auto* magic = reinterpret_cast<const std::byte*>(kMagic);
     std::vector<std::byte> out(magic, magic + sizeof kMagic);
     appendLe(out, std::uint32_t(size.width), 4);
     appendLe(out, std::uint32_t(size.height), 4);
-    const std::size_t total = pixels.size() / kPixel;
-    const auto at = [&pixels](std::size_t i) { return pixels.data() + i * kPixel; };
+    const std::size_t total = pixels.size();
     // How many pixels alike start at i, up to a record's worth.
     const auto runAt = [&](std::size_t i) {
         std::size_t j = i + 1;
-        while (j < total && j - i < kMostPerRecord && samePixel(at(j), at(i)))
+        while (j < total && j - i < kMostPerRecord && pixels[j] == pixels[i])
             ++j;
         return j - i;
     };
@@ -97,7 +109,7 @@ std::vector<std::byte> packPixelRuns(PicSize size, std::span<const std::byte> pi
         // Two pixels alike cost a record of their own as much as they save.
         if (run >= 3) {
             appendLe(out, std::uint32_t(kRunBit | (run - 1)), 2);
-            out.insert(out.end(), at(i), at(i) + kPixel);
+            appendLe(out, pixels[i], 4);
             i += run;
             continue;
         }
@@ -106,8 +118,8 @@ std::vector<std::byte> packPixelRuns(PicSize size, std::span<const std::byte> pi
         while (end < total && end - i < kMostPerRecord && runAt(end) < 3)
             end += 1;
         appendLe(out, std::uint32_t(end - i - 1), 2);
-        out.insert(out.end(), at(i), at(end));
-        i = end;
+        for (; i < end; ++i)
+            appendLe(out, pixels[i], 4);
     }
     return out;
 }

@@ -130,7 +130,7 @@ void PictureLoadingTest::onlyTheFirstPictureIsDecodedBeforeTheFirstFrame() {
     QVERIFY(form.img_lv0->isImageReady());
     QCOMPARE(readyCount(form), 1);
     // And even that one needs no decoder: it comes decoded with the program.
-    QVERIFY(form.img_lv0->isDrawnFromPixels());
+    QVERIFY(form.img_lv0->isDrawnFromRuns());
     verifyShowsItsPicture(form.img_lv0);
 }
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "picture_box.h"
 
+#include "carried_image.h"
 #include "fitting.h"
-#include "pixels.h"
 #include "renditions.h"
 
 #include <QImageReader>
@@ -38,13 +38,10 @@ void PictureBox::setPicture(const Picture& picture, Loading loading) {
 
 void PictureBox::release() {
     scaled_ = {};
-    if (fromPixels_) // the program's own copy goes as well
-        forgetPixelsResource(decodedRenditionPath(QString::fromLatin1(picture_->controlName),
-                                                  renditionDensity(scaledDpr_)));
     scaledFor_ = {};
     scaledDpr_ = 0;
     unscaled_ = false;
-    fromPixels_ = false;
+    fromRuns_ = false;
 }
 
 QSize PictureBox::deviceSize() const {
@@ -67,18 +64,17 @@ void PictureBox::load() {
     renditionFile_ = renditionPath(name, density);
     scaled_ = {};
     unscaled_ = false;
-    // The first frame's picture comes decoded with the program; the others are
-    // decoded from their PNGs.
-    QImage image = pixelsResource(decodedRenditionPath(name, density));
-    fromPixels_ = !image.isNull();
-    if (!fromPixels_)
+    // The first frame's picture comes decoded with the program, packed by runs; the
+    // others are decoded from their PNGs.
+    QImage image = carriedImage(carriedRenditionPath(name, density));
+    fromRuns_ = !image.isNull();
+    if (!fromRuns_)
         image = QImageReader(renditionFile_).read();
     if (!image.isNull() && !device.isEmpty()) {
         unscaled_ = image.size() == device;
         if (!unscaled_)
             image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        // Kept at a ratio of 1 and drawn into the picture's place: giving it the
-        // screen's ratio would copy a picture that comes with the program.
+        // Kept at a ratio of 1 and drawn into the picture's place.
         scaled_ = std::move(image);
     }
     scaledFor_ = device;

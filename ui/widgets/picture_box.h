@@ -47,8 +47,9 @@ public:
     // drawn as it is, without scaling.
     QString renditionFile() const { return renditionFile_; }
     bool isDrawnUnscaled() const { return unscaled_; }
-    // Whether the rendition came decoded with the program (pixels.h), not from its PNG.
-    bool isDrawnFromPixels() const { return fromPixels_; }
+    // Whether the rendition came decoded with the program (packed by runs,
+    // pixel_runs.h), not from its PNG.
+    bool isDrawnFromRuns() const { return fromRuns_; }
 
 signals:
     // After each paint of the control.
@@ -68,7 +69,7 @@ private:
     qreal scaledDpr_ = 0;
     QString renditionFile_;
     bool unscaled_ = false;
-    bool fromPixels_ = false;
+    bool fromRuns_ = false;
 };
 
 } // namespace cinco

@@ -1,11 +1,13 @@
 // main.cpp: writes the static files of the site: run with node at build time.
 // SPDX-License-Identifier: GPL-2.0-or-later
 //
-//   node cinco-site.js SITE_DIR SOURCE_DIR SOURCE_ARCHIVE
+//   node cinco-site.js SITE_DIR SOURCE_DIR SOURCE_ARCHIVE FONT_FILE...
 //   node cinco-site.js --service-worker SITE_DIR FILE_LIST
 //
 // Reads the pictures' sizes, the page's script (web/js/page.js), CREDITS.md and
-// the names under LICENSES/ from the sources; writes index.html, credits.html
+// the names under LICENSES/ from the sources, and the widths of the window's
+// faces from their TrueType files (FONT_FILE, named as form.h's kStandIns name
+// them), from which the question's lines are cut; writes index.html, credits.html
 // (which links SOURCE_ARCHIVE, a file name) and manifest.webmanifest into
 // SITE_DIR. With --service-worker, once every other file is in place: sw.js,
 // which keeps the files the build wrote into SITE_DIR (FILE_LIST names them,
@@ -112,8 +114,8 @@ int main(int argc, char** argv) {
         }
         return writeServiceWorker(argv[2], written);
     }
-    if (argc != 4)
-        return fail("usage: cinco-site SITE_DIR SOURCE_DIR SOURCE_ARCHIVE\n"
+    if (argc < 4)
+        return fail("usage: cinco-site SITE_DIR SOURCE_DIR SOURCE_ARCHIVE FONT_FILE...\n"
                     "       cinco-site --service-worker SITE_DIR FILE_LIST");
     const fs::path site = argv[1];
     const fs::path source = argv[2];
@@ -161,6 +163,30 @@ int main(int argc, char** argv) {
             return fail("no font file for the face \"" + std::string(family) + "\"");
     }
 
+    // Each wrapping label's captions in the lines the window wraps them in.
+    cinco::web::LabelLines lines;
+    for (const cinco::form::Control& c : cinco::form::kControls) {
+        if (c.sizing != cinco::form::Sizing::WrapToWidth)
+            continue;
+        const cinco::form::Font font = cinco::form::font(c.font);
+        std::string face;
+        for (const cinco::form::StandIn& s : cinco::form::kStandIns)
+            for (int i = 4; i < argc && face.empty(); ++i)
+                if (s.design == font.family && fs::path(argv[i]).stem() == s.file &&
+                    !readFile(argv[i], face))
+                    return fail(std::string("cannot read ") + argv[i]);
+        if (face.empty())
+            return fail("no font file for the face \"" + std::string(font.family) + "\"");
+        auto& captions =
+            lines.emplace_back(std::string(c.name), std::vector<std::vector<std::string>>{}).second;
+        for (const std::string& caption : cinco::web::wrappedCaptions(c.name)) {
+            captions.push_back(cinco::web::wrapLines(face, font.pixels, caption, c.geometry.width));
+            if (captions.back().empty())
+                return fail("cannot read the widths of the face \"" + std::string(font.family) +
+                            "\"");
+        }
+    }
+
     std::string script;
     if (!readFile(source / "web/js/page.js", script))
         return fail("no web/js/page.js in " + source.string());
@@ -176,7 +202,7 @@ int main(int argc, char** argv) {
 
     fs::create_directories(site);
     if (!writeFile(site / "index.html",
-                   cinco::web::indexPage(pictures, cinco::web::scriptForPage(script))) ||
+                   cinco::web::indexPage(pictures, cinco::web::scriptForPage(script), lines)) ||
         !writeFile(site / "credits.html", cinco::web::creditsPage(credits, licences, archive)) ||
         !writeFile(site / "manifest.webmanifest", cinco::web::manifest()))
         return fail("cannot write into " + site.string());

@@ -49,15 +49,59 @@ const PictureFile& pictureOf(const std::vector<PictureFile>& pictures, std::stri
     return none;
 }
 
-std::string element(const form::Control& c, const std::vector<PictureFile>& pictures);
+// What the page's elements are written from, besides the window's description.
+struct Parts {
+    const std::vector<PictureFile>& pictures;
+    const LabelLines& lines;
+};
+
+std::string element(const form::Control& c, const Parts& parts);
 
 // A control's elements in the order the keyboard meets them, so that Tab walks the
 // page as it walks the window.
-std::string children(std::string_view parent, const std::vector<PictureFile>& pictures) {
+std::string children(std::string_view parent, const Parts& parts) {
     std::string out;
     for (const form::Control* c : form::children(parent))
-        out += element(*c, pictures);
+        out += element(*c, parts);
     return out;
+}
+
+// A text as a JSON string.
+std::string json(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+// A caption in its lines: each line kept whole (white-space:pre), the blank
+// between two lines where the line breaks. Read as text, it is the caption.
+std::string linesMarkup(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines)
+        out += (out.empty() ? "" : " ") + ("<span class=\"line\">" + escapeHtml(line) + "</span>");
+    return out;
+}
+
+// A wrapping label's text and attribute: its first caption in its lines, and
+// every caption's lines for the page to show when the rules set one.
+std::pair<std::string, std::string> wrappedLabel(const form::Control& c, const Parts& parts) {
+    for (const auto& [label, captions] : parts.lines) {
+        if (label != c.name || captions.empty() || captions.front().empty())
+            continue;
+        std::string all;
+        for (const std::vector<std::string>& lines : captions) {
+            std::string one;
+            for (const std::string& line : lines)
+                one += (one.empty() ? "" : ",") + json(line);
+            all += (all.empty() ? "[" : ",") + ("[" + one + "]");
+        }
+        return {linesMarkup(captions.front()), " data-lines=\"" + escapeHtml(all + "]") + "\""};
+    }
+    return {escapeHtml(captionText(c.caption)), ""};
 }
 
 std::string pictureElement(const form::Control& c, const PictureFile& file, std::string attrs) {
@@ -85,7 +129,7 @@ std::string pictureElement(const form::Control& c, const PictureFile& file, std:
            "\" alt=\"" + escapeHtml(alt) + "\"></div>\n";
 }
 
-std::string element(const form::Control& c, const std::vector<PictureFile>& pictures) {
+std::string element(const form::Control& c, const Parts& parts) {
     const std::string name(c.name);
     const std::string hidden = c.visible ? "" : " hidden";
     const std::string text = escapeHtml(captionText(c.caption));
@@ -93,7 +137,7 @@ std::string element(const form::Control& c, const std::vector<PictureFile>& pict
     case form::Kind::Panel:
         return "<div id=\"" + name + "\" class=\"control panel\" role=\"group\" aria-label=\"" +
                escapeHtml(accessible::name(c.name)) + "\"" + hidden + ">\n" +
-               children(c.name, pictures) + "</div>\n";
+               children(c.name, parts) + "</div>\n";
     case form::Kind::Label: {
         const std::string sizing = c.sizing == form::Sizing::WrapToWidth ? "wrap" : "fit";
         // The browser reports when the first screen's texts and picture are painted
@@ -101,11 +145,12 @@ std::string element(const form::Control& c, const std::vector<PictureFile>& pict
         const std::string timing = c.visible ? " elementtiming=\"" + name + "\"" : "";
         // Screen readers read each new question as its level comes.
         const std::string live = c.font == form::FontRole::Question ? " aria-live=\"polite\"" : "";
+        const auto [content, lines] = wrappedLabel(c, parts);
         return "<div id=\"" + name + "\" class=\"control label " + sizing + "\"" + hidden + timing +
-               live + ">" + text + "</div>\n";
+               live + lines + ">" + content + "</div>\n";
     }
     case form::Kind::Picture:
-        return pictureElement(c, pictureOf(pictures, c.name),
+        return pictureElement(c, pictureOf(parts.pictures, c.name),
                               "id=\"" + name + "\" class=\"control picture\"" + hidden);
     case form::Kind::Button:
         return "<button type=\"button\" id=\"" + name + "\" class=\"control button\"" + hidden +
@@ -120,7 +165,9 @@ std::string element(const form::Control& c, const std::vector<PictureFile>& pict
 
 } // namespace
 
-std::string indexPage(const std::vector<PictureFile>& pictures, std::string_view script) {
+std::string indexPage(const std::vector<PictureFile>& pictures, std::string_view script,
+                      const LabelLines& lines) {
+    const Parts parts{pictures, lines};
     const std::string style = "\n" + styleSheet();
     std::string html =
         "<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n" +
@@ -143,7 +190,7 @@ std::string indexPage(const std::vector<PictureFile>& pictures, std::string_view
     html += "<h1 class=\"sr\">" + std::string(accessible::kGameName) + "</h1>\n";
     html += "<div id=\"stage\">\n<div id=\"" + std::string(form::kName) +
             "\" tabindex=\"-1\" aria-label=\"" + escapeHtml(accessible::name(form::kName)) +
-            "\">\n" + children(form::kName, pictures) + "</div>\n</div>\n";
+            "\">\n" + children(form::kName, parts) + "</div>\n</div>\n";
     html += "<section id=\"fim\" tabindex=\"-1\" hidden>\n<h2>O jogo terminou.</h2>\n"
             "<p>Obrigado por jogar Cinco Pistas.</p>\n"
             "<p><a href=\"index.html\">Jogar de novo</a></p>\n"

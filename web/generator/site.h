@@ -43,11 +43,24 @@ std::string escapeHtml(std::string_view text);
 // "\r" (a line break in a caption) as the page writes it: "\n", shown as a break by CSS.
 std::string captionText(std::string_view caption);
 
+// The lines of `text` at `pixels` per em in the TrueType face `font` (the file's
+// bytes), wrapped at the blanks to `width` pixels as the window wraps them: at
+// the face's design widths with its kerning. Joined by single blanks they are
+// `text` again. Empty if the face cannot be read.
+std::vector<std::string> wrapLines(std::string_view font, double pixels, std::string_view text,
+                                   int width);
+// Every caption the rules give the wrapping label `label`, its first one first.
+std::vector<std::string> wrappedCaptions(std::string_view label);
+// Each wrapping label's captions, each as its lines.
+using LabelLines = std::vector<std::pair<std::string, std::vector<std::vector<std::string>>>>;
+
 // The style sheet: the theme's colours and every control's place and face.
 std::string styleSheet();
 // index.html: the level-0 screen as static HTML, its style inline, and `script`
-// (scriptForPage of js/page.js) inline after it.
-std::string indexPage(const std::vector<PictureFile>& pictures, std::string_view script);
+// (scriptForPage of js/page.js) inline after it. A wrapping label of `lines`
+// shows its caption in those lines and carries the lines of its other captions.
+std::string indexPage(const std::vector<PictureFile>& pictures, std::string_view script,
+                      const LabelLines& lines);
 // credits.html: the credits file as it stands, and links to the licence texts
 // and to the archive of the source the site was built from.
 std::string creditsPage(std::string_view credits, const std::vector<std::string>& licences,

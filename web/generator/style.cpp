@@ -23,9 +23,10 @@ std::string px(int n) {
     return n == 0 ? "0" : std::to_string(n) + "px";
 }
 
+// With the face's kerning, as the window draws it: some engines leave it out unless asked.
 std::string fontRule(form::FontRole role) {
     const form::Font f = form::font(role);
-    return "font:" + px(f.pixels) + " \"" + std::string(f.family) + "\"";
+    return "font:" + px(f.pixels) + " \"" + std::string(f.family) + "\";font-kerning:normal";
 }
 
 // The style sheet's name of each button state, in form::ButtonState's order.
@@ -161,7 +162,9 @@ std::string phoneStyle() {
                       touch + ";font-size:" + caption +
                       "}"
                       "#Form1 .box{gap:8px;padding:0 4px}"
-                      "#Form1 .box input{width:20px;height:20px;background-size:18px 18px}" +
+                      "#Form1 .box input{width:20px;height:20px;background-size:18px 18px}"
+                      // The question in another size and width: its words wrap anew.
+                      "#Form1 .label.wrap .line{white-space:inherit}" +
                       upright + "#creditos{display:none}.sr{top:0;left:0}}\n";
     css += "@media " + narrow + " and (orientation:landscape)," + low +
            " and (orientation:landscape){#Form1{grid-template-columns:min(48vw,(100vh - " +
@@ -210,7 +213,9 @@ std::string styleSheet() {
            hex(t.text) +
            "}\n"
            ".label.fit{width:max-content}\n"
-           ".label.wrap{white-space:pre-wrap}\n";
+           ".label.wrap{white-space:pre-wrap}\n"
+           // Its lines as the window wraps them (lines.cpp): no engine wraps them again.
+           ".label.wrap .line{white-space:pre}\n";
     // Panel1's frame: a raised outer and a lowered inner bevel; it clips its controls.
     std::string bevel;
     for (std::size_t i = 0; i < form::kPanelBevel.size(); ++i) {

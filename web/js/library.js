@@ -11,12 +11,34 @@ mergeInto(LibraryManager.library, {
     return element.querySelector('.caption') || element;
   },
 
-  page_set_caption__deps: ['$pageControl', '$pageCaptionNode'],
+  // A wrapping label shows a caption in the lines the build cut it into, as the
+  // window wraps it (data-lines: every caption's lines), each kept whole; the
+  // blank between two lines is where the line breaks, so the text stays the caption.
+  $pageShowLines: function (node, text) {
+    var all = JSON.parse(node.dataset.lines || '[]');
+    for (var i = 0; i < all.length; ++i) {
+      if (all[i].join(' ') !== text)
+        continue;
+      node.textContent = '';
+      all[i].forEach(function (line, n) {
+        if (n > 0)
+          node.append(' ');
+        var span = document.createElement('span');
+        span.className = 'line';
+        span.textContent = line;
+        node.append(span);
+      });
+      return true;
+    }
+    return false;
+  },
+
+  page_set_caption__deps: ['$pageControl', '$pageCaptionNode', '$pageShowLines'],
   page_set_caption: function (name, caption) {
     // A carriage return starts a new line; blanks are kept as they are (CSS white-space).
     var node = pageCaptionNode(pageControl(name));
     var text = UTF8ToString(caption).replace(/\r\n?/g, '\n');
-    if (node.textContent !== text)
+    if (node.textContent !== text && !pageShowLines(node, text))
       node.textContent = text;
   },
 

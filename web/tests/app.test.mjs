@@ -6,8 +6,7 @@ import {promises as fs} from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {chromium} from 'playwright-core';
-import {serve} from '../tools/server.mjs';
-import {kChromium, readScreen, ready, watch} from './harness.mjs';
+import {kChromium, readScreen, ready, serveApart, watch} from './harness.mjs';
 import {Game} from './play.mjs';
 
 const kWinningGame = ['Button3', 'Button2', 'CheckBox2', 'CheckBox5', 'btnOk', 'CheckBox5', 'btnOk',
@@ -20,16 +19,18 @@ function pngHeader(png) {
   return {width: png.readUInt32BE(16), height: png.readUInt32BE(20), colourType: png[25]};
 }
 
-// A page whose service worker is allowed, in a fresh context of its own.
-async function openWithWorker(t, url = t.site, deviceScaleFactor = 1) {
-  const context = await t.browser.newContext({viewport: {width: 1024, height: 768}, locale: 'pt-BR',
-    serviceWorkers: 'allow', deviceScaleFactor});
-  const page = await context.newPage();
-  watch(page, url, t.problems);
-  await page.goto(url);
-  await ready(page);
+// A page of the site at `url` whose service worker is allowed, in a fresh context of its own.
+async function openWithWorker(t, url, deviceScaleFactor = 1) {
+  const page = await t.open({at: url, serviceWorkers: 'allow', deviceScaleFactor});
   await page.waitForLoadState('load');
   return page;
+}
+
+// Another tab of the page's context, watched as the first.
+async function newTab(page, url, problems) {
+  const tab = await page.context().newPage();
+  watch(tab, url, problems);
+  return tab;
 }
 
 // Waits until the page's folder has an active worker; its state and cache as the page sees them.
@@ -115,7 +116,6 @@ export const tests = {
   },
 
   async 'offline from the first visit: controlled from the second load, a whole game without network'(t) {
-    t.needs(['chromium'], 'the service worker is tested through playwright\'s contexts, Chromium\'s only so far');
     // Every file the build lists, and only those: not the source archive, and of the
     // pictures the renditions for density 1, not the originals an older build may have left.
     const files = await offlineFiles(t.siteDir);
@@ -128,45 +128,59 @@ export const tests = {
     assert.ok(!files.some((f) => f.endsWith('.tar.gz')), 'the source archive is not');
 
     // A dense screen keeps the density-2 pictures it has fetched and, offline, shows
-    // the density-1 ones in place of the others.
+    // the density-1 ones in place of the others. Each density on a host of its own,
+    // which goes away once the worker has the site.
     for (const scale of [1, 2]) {
-      const page = await openWithWorker(t, t.site, scale);
+      const site = await serveApart(t.siteDir, {prefix: '/jogos/cinco-pistas/'});
+      t.finally(site.offline);
+      const page = await openWithWorker(t, site.url, scale);
+      if (await page.evaluate(() => devicePixelRatio) !== scale) {
+        t.note(`offline at device scale ${scale} not played: the engine draws this page at ` +
+          `${await page.evaluate(() => devicePixelRatio)}`);
+        await site.offline();
+        continue;
+      }
       const first = await workerState(page);
-      assert.equal(first.scope, t.site);
+      assert.equal(first.scope, site.url);
       assert.equal(first.controlled, false, 'the first load comes from the network');
-      assert.deepEqual(first.cached.sort(), files.map((f) => new URL(f, t.site).href).sort());
+      assert.deepEqual(first.cached.sort(), files.map((f) => new URL(f, site.url).href).sort());
 
       await page.reload();
       await ready(page);
       assert.equal((await workerState(page)).controlled, true, 'the second load is the worker\'s');
       if (scale === 2) {
-        const dense = new URL('pictures/img_lv0@2x.png', t.site).href;
+        const dense = new URL('pictures/img_lv0@2x.png', site.url).href;
         let kept = false;
         for (let i = 0; i < 50 && !kept; ++i, await page.waitForTimeout(100))
           kept = (await workerState(page)).cached.includes(dense);
         assert.ok(kept, 'the first picture at density 2 is kept once shown');
       }
 
-      await page.context().setOffline(true);
-      for (const url of [t.site, new URL('index.html', t.site).href]) {
+      await site.offline();
+      await assert.rejects(fetch(site.url), 'the host is gone');
+      for (const url of [site.url, new URL('index.html', site.url).href]) {
         await page.goto(url);
         await ready(page);
         const game = await playWinningGame(page);
         assert.equal(game.rules.screen().ended, false);
         assert.ok((await readScreen(page)).pictureShown, `offline from ${url} at device scale ${scale}: the last picture is there`);
       }
-      await page.goto(new URL('credits.html', t.site).href);
+      await page.goto(new URL('credits.html', site.url).href);
       assert.match(await page.locator('h1').innerText(), /créditos e licenças/);
       await page.context().close();
     }
   },
 
   async 'a new build takes over at the next start, and a game begun before ends on its own'(t) {
-    t.needs(['chromium'], 'the service worker is tested through playwright\'s contexts, Chromium\'s only so far');
-    // A copy of the site, served apart, that the test builds anew halfway.
-    const dir = await fs.mkdtemp(path.join(os.tmpdir(), 'cinco-site-'));
+    // A copy of the site in a folder of a host of its own, which the test builds anew
+    // halfway; beside the folder, a page of the host that is not the game's.
+    const root = await fs.mkdtemp(path.join(os.tmpdir(), 'cinco-site-'));
+    const dir = path.join(root, 'novo');
     await fs.cp(t.siteDir, dir, {recursive: true});
-    const {server, url} = await serve(dir, {prefix: '/novo/'});
+    await fs.writeFile(path.join(root, 'fora.html'), '<!DOCTYPE html>\n<html lang="pt-BR"><meta charset="utf-8">' +
+      '<link rel="icon" href="data:,"><title>Fora do jogo</title></html>\n');
+    const site = await serveApart(root);
+    const url = new URL('novo/', site.url).href;
     try {
       const page = await openWithWorker(t, url);
       await workerState(page);
@@ -191,7 +205,7 @@ export const tests = {
       // Another tab opened meanwhile still shows the build running, and the
       // browser's check for a new one (made after navigations, at its own pace;
       // asked for here) installs the new build beside it.
-      const other = await page.context().newPage();
+      const other = await newTab(page, url, t.problems);
       await other.goto(url);
       await ready(other);
       assert.equal(await other.locator('meta[name=build]').count(), 0);
@@ -206,7 +220,7 @@ export const tests = {
               resolve();
             }
           }));
-        return worker?.state;
+        return worker?.state ?? null;
       }), 'installed', 'the new build waits');
 
       // The game goes on to its end in the page it began in, never reloaded.
@@ -218,11 +232,22 @@ export const tests = {
       assert.equal(during.caches.length, 2);
       assert.ok(during.caches.includes(before.caches[0]), 'the old build\'s files stay while it runs');
 
-      // The next start, once every page of the old build is closed, is the new one's.
+      // Once every page of the old build is closed the new one takes over, as a page of
+      // the host outside the game sees (opened first: a browser with no tab left has
+      // ended), and the next start is the new build's.
+      const next = await newTab(page, site.url, t.problems);
+      await next.goto(new URL('fora.html', site.url).href);
       await other.close();
       await page.close();
-      const next = await page.context().newPage();
-      watch(next, url, t.problems);
+      const end = Date.now() + 10000;
+      while (!await next.evaluate(async (scope) => {
+        const registration = await navigator.serviceWorker.getRegistration(scope);
+        return !registration.waiting && registration.active?.state === 'activated';
+      }, url)) {
+        if (Date.now() > end)
+          throw new Error('the new build has not taken over 10 s after the old one\'s pages closed');
+        await next.waitForTimeout(50);
+      }
       await next.goto(url);
       await ready(next);
       assert.equal(await next.locator('meta[name=build]').count(), 1);
@@ -231,8 +256,8 @@ export const tests = {
       assert.notDeepEqual(after.caches, before.caches);
       await playWinningGame(next);
     } finally {
-      server.close();
-      await fs.rm(dir, {recursive: true, force: true});
+      await site.offline();
+      await fs.rm(root, {recursive: true, force: true});
     }
   },
 
@@ -263,39 +288,35 @@ export const tests = {
   },
 
   async 'offline, the app\'s icons come from the worker, at the host\'s root as in a subfolder'(t) {
-    t.needs(['chromium'], 'the service worker is tested through playwright\'s contexts, Chromium\'s only so far');
-    const {server, url: root} = await serve(t.siteDir);
-    try {
-      for (const site of [root, t.site]) {
-        const page = await openWithWorker(t, site);
-        await workerState(page);
-        await page.reload();
-        await ready(page);
-        assert.equal((await workerState(page)).controlled, true, site);
-        await page.context().setOffline(true);
-        await page.reload();
-        await ready(page);
-        // What an installed app asks for as it starts: the manifest, each of its
-        // icons, and the page's own icons.
-        const icons = await page.evaluate(async () => {
-          const manifest = await fetch(document.querySelector('link[rel=manifest]').href);
-          const addresses = (await manifest.json()).icons.map((icon) => new URL(icon.src, manifest.url).href);
-          for (const rel of ['icon', 'apple-touch-icon'])
-            addresses.push(document.querySelector(`link[rel=${rel}]`).href);
-          return Promise.all(addresses.map(async (address) => {
-            const response = await fetch(address).catch((e) => ({status: String(e), headers: new Headers()}));
-            return [address, response.status, response.headers.get('content-type')];
-          }));
-        });
-        assert.equal(icons.length, 5, site);
-        for (const [address, status, type] of icons) {
-          assert.ok(address.startsWith(site), address);
-          assert.deepEqual([status, type], [200, 'image/png'], `offline from ${site}: ${address}`);
-        }
-        await page.context().close();
+    for (const prefix of ['/', '/jogos/cinco-pistas/']) {
+      const site = await serveApart(t.siteDir, {prefix});
+      t.finally(site.offline);
+      const page = await openWithWorker(t, site.url);
+      await workerState(page);
+      await page.reload();
+      await ready(page);
+      assert.equal((await workerState(page)).controlled, true, site.url);
+      await site.offline();
+      await page.reload();
+      await ready(page);
+      // What an installed app asks for as it starts: the manifest, each of its
+      // icons, and the page's own icons.
+      const icons = await page.evaluate(async () => {
+        const manifest = await fetch(document.querySelector('link[rel=manifest]').href);
+        const addresses = (await manifest.json()).icons.map((icon) => new URL(icon.src, manifest.url).href);
+        for (const rel of ['icon', 'apple-touch-icon'])
+          addresses.push(document.querySelector(`link[rel=${rel}]`).href);
+        return Promise.all(addresses.map(async (address) => {
+          const response = await fetch(address).catch((e) => ({status: String(e), headers: new Headers()}));
+          return [address, response.status, response.headers.get('content-type')];
+        }));
+      });
+      assert.equal(icons.length, 5, site.url);
+      for (const [address, status, type] of icons) {
+        assert.ok(address.startsWith(site.url), address);
+        assert.deepEqual([status, type], [200, 'image/png'], `offline from ${site.url}: ${address}`);
       }
-    } finally {
-      server.close();
+      await page.context().close();
     }
   },
 };

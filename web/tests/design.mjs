@@ -83,6 +83,22 @@ export const kQuestions = [
   'Game over ...                O verdadeiro jogo começa agora.',
 ];
 
+// The lines each question is drawn in by the native window (docs/screenshots/level0..5.png).
+export const kQuestionLines = [
+  ['Lv0 - Zoólogos estudam um primata que sorri quando uma',
+    'determinada combinação de cores aparece. A julgar pela combinação,', 'qual a cor preferida do primata?'],
+  ['Nível 1. Uma bacteria tem se espalhado por vitaminas vendidas em',
+    'uma banca de sucos. Dada a seguinte combinação de frutas em cada',
+    'vitamina, qual a fruta que está espalhando a bacteria?'],
+  ['Nível 2. Uma nova praga se espalhou, dessa vez soubemos que não é',
+    'uma única fruta, mas uma combinação que prolifera a bacteria qual a', 'combinação em questão?'],
+  ['Espécies de formigas, classificadas de "A" a "N", são responsáveis',
+    'por destruir uma determinada planta. Pedaços de terra foram isolados',
+    'de acordo com o tipo de formiga. Qual a espécie mais danosa para a', 'plantação? '],
+  ['Final... Sem pensar muito, associe as imagens. '],
+  ['Game over ...                O verdadeiro jogo começa agora.'],
+];
+
 export const kButtons = ['Button1', 'Button2', 'Button3', 'Button4', 'Button5'];
 export const kBoxes = ['CheckBox1', 'CheckBox2', 'CheckBox3', 'CheckBox4', 'CheckBox5'];
 export const kPictureNames = Object.keys(kPictures);

@@ -7,7 +7,8 @@
 //   touchscreen.tap(x, y), tap(selector), focus(selector), locator(selector).{boundingBox,
 //   count, getAttribute, innerText, click}, waitForSelector(selector, {timeout}),
 //   waitForTimeout(ms), waitForFunction(fn, arg), waitForLoadState(state), screenshot({clip}), setViewportSize,
-//   viewportSize(), context().close().
+//   viewportSize(), close(), context().{newPage(), close()}: a page opened with context().newPage()
+//   is another tab of the same browser context (its service workers and caches), blank until its goto.
 // Chromium is playwright's own page (Debian's chromium); Firefox is Debian's firefox-esr
 // through puppeteer-core over WebDriver BiDi; WebKit is WebKitGTK's MiniBrowser through
 // WebKitWebDriver (classic WebDriver over HTTP, on a virtual X server of its own).
@@ -68,6 +69,7 @@ async function launchChromium() {
       deviceScaleFactor = 1, colorScheme = 'light', serviceWorkers = 'block'} = {}) {
       const context = await browser.newContext({viewport, hasTouch, isMobile, deviceScaleFactor,
         colorScheme, locale: 'pt-BR', serviceWorkers});
+      context.on('page', (page) => { page.engine = 'chromium'; });
       const page = await context.newPage();
       page.engine = 'chromium';
       return page;
@@ -112,7 +114,7 @@ class DriverPage {
     return sleep(ms);
   }
   waitForFunction(fn, arg, {timeout = 10000} = {}) {
-    return waitForFunction(this, fn, arg, timeout);
+    return poll(this, fn, arg, timeout, `waitForFunction ${fn}`);
   }
   async waitForLoadState(state = 'load') {
     await waitForLoad(this, state);
@@ -219,14 +221,18 @@ class FirefoxPage extends DriverPage {
   context() {
     return {
       close: () => this.contextObject.close(),
-      setOffline: () => { throw new Unsupported('Firefox over WebDriver BiDi here: no offline mode'); },
+      newPage: async () => {
+        const page = await this.contextObject.newPage();
+        await page.setViewport(this.raw.viewport());
+        return new FirefoxPage(page, this.contextObject);
+      },
     };
   }
   addInitScript(fn) {
     return this.raw.evaluateOnNewDocument(fn);
   }
   async close() {
-    await this.contextObject.close();
+    await this.raw.close();
   }
 }
 
@@ -279,12 +285,13 @@ async function launchWebKit() {
   const first = await WebKitPage.open(driver.base, {});
   const version = first.version;
   await first.close();
-  // WebKitWebDriver keeps one session, one window, at a time: a new page closes the last.
+  // WebKitWebDriver keeps one session at a time: a new page ends the last one's, with
+  // every window of it.
   let last = null;
   return {
     name: 'webkit', title: 'WebKit', version, raw: null,
     async newPage(options = {}) {
-      await last?.close().catch(() => {});
+      await last?.context().close().catch(() => {});
       try {
         last = await WebKitPage.open(driver.base, options);
       } catch (e) {
@@ -307,18 +314,26 @@ async function launchWebKit() {
 const kMiniBrowserNarrowest = 460;
 const kKeys = {Tab: '\uE004', Enter: '\uE007', Space: '\uE00D', Escape: '\uE00C', Shift: '\uE008'};
 
-// A MiniBrowser window, its own session, with the page's viewport at the size asked for.
+// A MiniBrowser window, with the page's viewport at the size asked for. The first of a session
+// opens it; context().newPage() opens another window of the same session, whose website data
+// (its service workers and caches) the windows share. The session's commands go to one window at
+// a time: each page switches to its own before it sends one.
 class WebKitPage extends DriverPage {
   static async open(base, {viewport = {width: 1024, height: 768}, deviceScaleFactor = 1, colorScheme = 'light'} = {}) {
     // A session opens in a second or two; one that has not in 30 s never does.
     const response = await (await fetch(`${base}/session`, {method: 'POST', signal: AbortSignal.timeout(30000),
       headers: {'content-type': 'application/json'},
       body: JSON.stringify({capabilities: {alwaysMatch: {browserName: 'MiniBrowser',
+        timeouts: {script: 30000, pageLoad: 30000, implicit: 0},
         'webkitgtk:browserOptions': {binary: kMiniBrowser, args: ['--automation']}}}})})).json();
     if (response.value?.error)
       throw new Error(`WebKitWebDriver: ${response.value.message}`);
-    const page = new WebKitPage(base, response.value.sessionId);
-    page.version = response.value.capabilities.browserVersion;
+    const session = {base: `${base}/session/${response.value.sessionId}`, current: null, windows: new Set(),
+      version: response.value.capabilities.browserVersion, ended: false};
+    const handle = (await (await fetch(`${session.base}/window`)).json()).value;
+    session.current = handle;
+    const page = new WebKitPage(session, handle);
+    page.version = session.version;
     if (deviceScaleFactor !== 1)
       page.notes.push(`WebKitGTK's WebDriver has no device scale: ${deviceScaleFactor} drawn at 1`);
     if (colorScheme !== 'light')
@@ -327,10 +342,12 @@ class WebKitPage extends DriverPage {
     return page;
   }
 
-  constructor(base, session) {
+  constructor(session, handle) {
     super();
     this.engine = 'webkit';
-    this.base = `${base}/session/${session}`;
+    this.session = session;
+    this.handle = handle;
+    session.windows.add(handle);
     this.notes = [];
     this.currentViewport = null;
     const pointer = (actions) => this.call('POST', '/actions', {actions: [{type: 'pointer', id: 'mouse',
@@ -368,8 +385,21 @@ class WebKitPage extends DriverPage {
   }
 
   async call(method, path, body) {
-    const response = await fetch(this.base + path, {method, headers: {'content-type': 'application/json'},
-      body: body === undefined ? undefined : JSON.stringify(body)});
+    if (this.session.current !== this.handle) {
+      await this.send('POST', '/window', {handle: this.handle});
+      this.session.current = this.handle;
+    }
+    return this.send(method, path, body);
+  }
+
+  // A command that has no answer in a minute never gets one (the session gives a page load
+  // and a script 30 s).
+  async send(method, path, body) {
+    const response = await fetch(this.session.base + path, {method, headers: {'content-type': 'application/json'},
+      body: body === undefined ? undefined : JSON.stringify(body), signal: AbortSignal.timeout(60000)})
+      .catch((e) => {
+        throw new Error(`WebKitWebDriver ${method} ${path}: ${e.name === 'TimeoutError' ? 'no answer in 60 s' : e.message}`);
+      });
     const json = await response.json();
     if (json.value?.error)
       throw new Error(`WebKitWebDriver ${method} ${path}: ${json.value.error}: ${json.value.message}`);
@@ -422,13 +452,8 @@ class WebKitPage extends DriverPage {
   focus(selector) {
     return this.evaluate((s) => document.querySelector(s).focus(), selector);
   }
-  async waitForSelector(selector, {timeout = 10000} = {}) {
-    const end = Date.now() + timeout;
-    while (!await this.evaluate((s) => !!document.querySelector(s), selector).catch(() => false)) {
-      if (Date.now() > end)
-        throw new Error(`waitForSelector ${selector}: nothing in ${timeout} ms`);
-      await sleep(20);
-    }
+  waitForSelector(selector, {timeout = 10000} = {}) {
+    return poll(this, (s) => !!document.querySelector(s), selector, timeout, `waitForSelector ${selector}`);
   }
   // The viewport as a PNG, cut to `clip` by the page itself.
   async screenshot({clip} = {}) {
@@ -471,19 +496,34 @@ class WebKitPage extends DriverPage {
     return this.currentViewport;
   }
   context() {
+    const session = this.session;
     return {
-      close: () => this.close(),
-      setOffline: () => { throw new Unsupported('WebKitGTK\'s WebDriver: no offline mode'); },
+      close: async () => {
+        if (session.ended)
+          return;
+        session.ended = true;
+        await this.send('DELETE', '').catch(() => {});
+      },
+      newPage: async () => {
+        const {handle} = await this.call('POST', '/window/new', {type: 'window'});
+        const page = new WebKitPage(session, handle);
+        page.version = session.version;
+        await page.setViewportSize(this.currentViewport);
+        return page;
+      },
     };
   }
   addInitScript() {
     throw new Unsupported('classic WebDriver runs no script before the page\'s own');
   }
+  // The last window of a session ends it.
   async close() {
-    if (this.closed)
+    if (!this.session.windows.delete(this.handle))
       return;
-    this.closed = true;
-    await this.call('DELETE', '').catch(() => {});
+    if (!this.session.windows.size)
+      return this.context().close();
+    await this.call('DELETE', '/window').catch(() => {});
+    this.session.current = null;
   }
 }
 
@@ -513,18 +553,30 @@ function locatorOf(page, selector) {
   };
 }
 
-// Waits for the document's load (`load`), its parsing (`domcontentloaded`), or for
-// the network to have been quiet a while after the load (`networkidle`).
-// Polls `fn(arg)` in the page until it is true.
-async function waitForFunction(page, fn, arg, timeout) {
-  const end = Date.now() + timeout;
-  while (!await page.evaluate(fn, arg).catch(() => false)) {
-    if (Date.now() > end)
-      throw new Error(`waitForFunction: not true after ${timeout} ms: ${fn}`);
+// Polls `fn(arg)` in the page until it is true; after `timeout` ms, an error that
+// says how long it really waited, where the page was and what the last try met.
+async function poll(page, fn, arg, timeout, what) {
+  const start = Date.now();
+  let last = 'false';
+  for (;;) {
+    try {
+      if (await page.evaluate(fn, arg))
+        return;
+      last = 'false';
+    } catch (e) {
+      last = e.message;
+    }
+    if (Date.now() > start + timeout) {
+      const at = await page.evaluate(() => `${location.href} (${document.readyState})`).catch((e) => e.message);
+      throw new Error(`${what}: not there after ${timeout} ms (${Date.now() - start} ms waited); ` +
+        `the page: ${at}; the last try: ${last}`);
+    }
     await sleep(20);
   }
 }
 
+// Waits for the document's load (`load`), its parsing (`domcontentloaded`), or for
+// the network to have been quiet a while after the load (`networkidle`).
 // `leaving`: the document on screen is the one being left, and does not count.
 async function waitForLoad(page, state, timeout = 15000, leaving = false) {
   const end = Date.now() + timeout;

@@ -1,5 +1,6 @@
 // harness.mjs: the game page in a browser engine (engines.mjs), and what it shows.
 // SPDX-License-Identifier: GPL-2.0-or-later
+import {serve} from '../tools/server.mjs';
 import {windowRect} from './design.mjs';
 
 export {kChromium} from './engines.mjs';
@@ -23,6 +24,10 @@ export async function openPage(engine, site, {url = site, problems = [], wait = 
 
 export function watch(page, site, problems) {
   const where = () => page.url().replace(site, '/');
+  // Firefox forgets the icons a page declared when it leaves it and, showing it again
+  // from its back-forward cache, guesses one at the host's root (any page, reloading
+  // itself or not): that request, cancelled or answered 404, is the browser's own.
+  const guessedIcon = (url) => page.engine === 'firefox' && url === new URL('/favicon.ico', site).href;
   page.on('console', (m) => {
     // Tests that leave the service worker out are told so.
     if (m.text() === 'Service Worker registration blocked by Playwright')
@@ -32,29 +37,38 @@ export function watch(page, site, problems) {
   });
   page.on('pageerror', (e) => problems.push(`page error on ${where()}: ${e.message}`));
   page.on('request', (r) => {
-    if (!r.url().startsWith(site) && !r.url().startsWith('data:') &&
-        !(page.engine === 'firefox' && r.url() === new URL('/favicon.ico', site).href))
+    if (!r.url().startsWith(site) && !r.url().startsWith('data:') && !guessedIcon(r.url()))
       problems.push(`request outside the site: ${r.url()}`);
   });
   page.on('requestfailed', (r) => {
-    // Firefox cancels what a page it leaves or reloads was still fetching (its icons);
-    // Chromium cancels the page's icon when a page from its back-forward cache reloads
-    // itself before the icon has come.
+    // A page that reloads itself on coming back from the back-forward cache does so
+    // before the browser has its icon: Chromium and Firefox cancel that icon.
     const error = r.failure()?.errorText;
-    if (page.engine === 'firefox' && error === 'NS_BINDING_ABORTED')
-      return;
-    if (error === 'net::ERR_ABORTED' && /\/icons?[/.-][^/]*$/.test(new URL(r.url()).pathname))
+    if ((error === 'net::ERR_ABORTED' || error === 'NS_BINDING_ABORTED') &&
+        (/\/icons?[/.-][^/]*$/.test(new URL(r.url()).pathname) || guessedIcon(r.url())))
       return;
     problems.push(`request failed: ${r.url()} ${error}`);
   });
   page.on('response', (r) => {
-    // Firefox asks the host's root for an icon when a page from its back-forward
-    // cache reloads itself before its own icon's link is read.
-    if (page.engine === 'firefox' && new URL(r.url()).pathname === '/favicon.ico')
-      return;
-    if (r.status() >= 400)
+    if (r.status() >= 400 && !(r.status() === 404 && guessedIcon(r.url())))
       problems.push(`HTTP ${r.status()}: ${r.url()}`);
   });
+}
+
+// The site in `dir` served on a host of its own, under `prefix`: {url, offline()}.
+// offline() takes the host away (the server stops and drops every connection it
+// has), as a lost network does: from then on nothing can be fetched from it, in any engine.
+export async function serveApart(dir, {prefix = '/'} = {}) {
+  const {server, url} = await serve(dir, {prefix});
+  let stopped = null;
+  const offline = () => {
+    stopped ??= new Promise((resolve) => {
+      server.close(resolve);
+      server.closeAllConnections();
+    });
+    return stopped;
+  };
+  return {url, offline};
 }
 
 export async function ready(page) {

@@ -1,7 +1,8 @@
 // layout.test.mjs: the window as the design lays it out: places, faces, colours, pictures, shape.
 // SPDX-License-Identifier: GPL-2.0-or-later
 import assert from 'node:assert/strict';
-import {kColours, kFonts, kLayout, kPictures, kWindow, windowRect} from './design.mjs';
+import {kBoxCaptions, kBoxes, kButtonCaptions, kButtons, kColours, kFonts, kLayout, kPictures, kQuestionLines,
+  kWindow, windowRect} from './design.mjs';
 import {clickAt, windowBox} from './harness.mjs';
 import {Game} from './play.mjs';
 import {decodePng, pixel} from './pixels.mjs';
@@ -38,8 +39,9 @@ export const tests = {
     for (const c of kLayout) {
       const got = all[c.name];
       const tag = kTags[Object.keys(kTags).find((k) => c.name.startsWith(k))];
+      // The question's lines are measured by the test of its lines.
       const want = {parent: c.parent, left: c.left, top: c.top, tag, caption: c.caption,
-        visible: c.visible, fits: true};
+        visible: c.visible, fits: c.name === 'lbl_problem' ? got.fits : true};
       if (c.width > 0)
         want.width = c.width;
       if (c.height > 0)
@@ -54,6 +56,85 @@ export const tests = {
     // The question wraps within its width; its three lines stay above the panel.
     assert.ok(all.lbl_problem.height > 2 * 24 && all.lbl_problem.height < 136 - 24,
       `lbl_problem is ${all.lbl_problem.height} px high`);
+  },
+
+  async 'the question breaks where the native window breaks it, at every level'(t) {
+    const page = await t.open();
+    const game = await new Game(page).start();
+    const lines = () => page.evaluate(() => {
+      const label = document.getElementById('lbl_problem');
+      const spans = [...label.querySelectorAll('.line')];
+      return {text: label.textContent, lines: spans.map((s) => s.textContent),
+        // Each line drawn as one, under the one before.
+        drawn: spans.every((s, i) => s.getClientRects().length === 1 &&
+          (i === 0 || s.getBoundingClientRect().top > spans[i - 1].getBoundingClientRect().bottom - 1)),
+        widest: Math.max(...spans.map((s) => s.getBoundingClientRect().width))};
+    });
+    // WebKitGTK lays text out at hinted whole-pixel widths: its lines come out up to
+    // 2.5 % wider than the face's (682.0 px for 665.1 at level 3), the words the same.
+    const widest = 669 * (t.engine.name === 'webkit' ? 1.03 : 1);
+    const wrong = [], widths = [];
+    const check = async (level) => {
+      const got = await lines();
+      widths.push(got.widest.toFixed(1));
+      const want = {text: kQuestionLines[level].join(' '), lines: kQuestionLines[level], drawn: true};
+      for (const key of Object.keys(want))
+        if (JSON.stringify(got[key]) !== JSON.stringify(want[key]))
+          wrong.push(`level ${level}: ${key} on the page ${JSON.stringify(got[key])}`);
+      if (got.widest > widest)
+        wrong.push(`level ${level}: a line ${got.widest} px wide`);
+    };
+    await check(0);
+    for (const [level, clicks] of [[1, ['Button3']], [2, ['Button2']], [3, ['btnOk']], [4, ['btnOk']], [5, ['btnOk']]]) {
+      for (const name of clicks)
+        await game.click(name);
+      await check(level);
+    }
+    t.note(`widest line per level: ${widths.join(', ')} px`);
+    assert.deepEqual(wrong, []);
+  },
+
+  async 'answer captions are as wide as the site\'s face makes them'(t) {
+    const page = await t.open();
+    const captions = {};
+    kButtonCaptions.flat().forEach((text, i) => { captions[`${kButtons[i % 5]} ${text}`] = [kButtons[i % 5], text]; });
+    kBoxCaptions.filter(Boolean).flat().forEach((text, i) => { captions[`${kBoxes[i % 5]} ${text}`] = [kBoxes[i % 5], text]; });
+    captions['btnOk É isso!'] = ['btnOk', 'É isso!'];
+    captions['btn_sair Sair'] = ['btn_sair', 'Sair'];
+    const widths = await page.evaluate(async (captions) => {
+      await document.fonts.ready;
+      const out = {};
+      for (const [key, [id, text]] of Object.entries(captions)) {
+        const el = document.getElementById(id);
+        el.hidden = false;
+        const node = el.querySelector('.caption') || el;
+        node.textContent = text;
+        const range = document.createRange();
+        range.selectNodeContents(node);
+        // The same text ten times the size, where no engine rounds a letter's width.
+        const big = document.createElement('span');
+        const s = getComputedStyle(node);
+        big.style.cssText = `position:absolute;white-space:pre;font-family:${s.fontFamily};` +
+          `font-size:${10 * parseFloat(s.fontSize)}px;font-kerning:normal`;
+        big.textContent = text;
+        document.body.append(big);
+        out[key] = [range.getBoundingClientRect().width, big.getBoundingClientRect().width / 10];
+        big.remove();
+      }
+      return out;
+    }, captions);
+    // WebKitGTK rounds each letter of these small faces to hinted whole pixels: up to
+    // 6.0 px wider here ("Banana" 42.1 for 36.1); the others draw the face's widths.
+    const slack = t.engine.name === 'webkit' ? 7 : 0.1;
+    const wrong = [];
+    let most = 0;
+    for (const [key, [drawn, face]] of Object.entries(widths)) {
+      most = Math.max(most, drawn - face);
+      if (Math.abs(drawn - face) > slack)
+        wrong.push(`${key}: ${drawn.toFixed(2)} px, the face's ${face.toFixed(2)}`);
+    }
+    t.note(`captions at most ${most.toFixed(2)} px wider than the face's widths`);
+    assert.deepEqual(wrong, []);
   },
 
   async 'the window is 715 × 661 with 30 × 30 rounded corners, centred, at 1:1'(t) {

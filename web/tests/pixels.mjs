@@ -26,20 +26,24 @@ export function pixel(image, x, y) {
 
 // Mean absolute difference per channel (0 to 255) of two pictures of one size,
 // and the share of pixels that differ by more than 48 in some channel.
-export function difference(a, b) {
+// `region` ({left, top, width, height}) limits both to that rectangle.
+export function difference(a, b, region = {left: 0, top: 0, width: a.width, height: a.height}) {
   if (a.width !== b.width || a.height !== b.height)
     throw new Error(`sizes differ: ${a.width}×${a.height} and ${b.width}×${b.height}`);
-  let sum = 0, changed = 0;
-  for (let i = 0; i < a.data.length; i += 4) {
-    let most = 0;
-    for (let c = 0; c < 3; ++c) {
-      const d = Math.abs(a.data[i + c] - b.data[i + c]);
-      sum += d;
-      most = Math.max(most, d);
+  let sum = 0, changed = 0, pixels = 0;
+  for (let y = Math.max(0, region.top); y < Math.min(a.height, region.top + region.height); ++y) {
+    for (let x = Math.max(0, region.left); x < Math.min(a.width, region.left + region.width); ++x) {
+      const i = (y * a.width + x) * 4;
+      let most = 0;
+      for (let c = 0; c < 3; ++c) {
+        const d = Math.abs(a.data[i + c] - b.data[i + c]);
+        sum += d;
+        most = Math.max(most, d);
+      }
+      if (most > 48)
+        ++changed;
+      ++pixels;
     }
-    if (most > 48)
-      ++changed;
   }
-  const pixels = a.data.length / 4;
   return {mean: sum / (pixels * 3), changedShare: changed / pixels};
 }

@@ -51,17 +51,20 @@ for (const name of engines) {
       const id = `${file.replace('.test.mjs', '')}: ${title}`;
       if (filters.length && !filters.some((f) => id.includes(f) || `${name} ${id}`.includes(f)))
         continue;
-      const pages = [], problems = [], notes = [];
+      const pages = [], problems = [], notes = [], cleanups = [];
       const t = {
         site, siteDir: path.resolve(siteDir), engine, browser: engine.raw, problems,
         note: (text) => notes.push(text),
+        // `fn` runs once the test has ended, after its pages are closed.
+        finally: (fn) => cleanups.push(fn),
         // Throws Unsupported unless the engine is one of `names`.
         needs(names, why) {
           if (!names.includes(name))
             throw new Unsupported(why);
         },
-        async open(options = {}) {
-          const opened = await openPage(engine, site, {...options, problems});
+        // A page of the site; `at`: of another copy of it, served at that address.
+        async open({at = site, ...options} = {}) {
+          const opened = await openPage(engine, at, {...options, problems});
           pages.push(opened.page);
           return opened.page;
         },
@@ -87,6 +90,8 @@ for (const name of engines) {
         notes.push(...(p.notes ?? []));
         await p.context().close().catch(() => {});
       }
+      for (const fn of cleanups.reverse())
+        await fn();
       if (!error && problems.length)
         error = new Error(`the page complained:\n  ${[...new Set(problems)].join('\n  ')}`);
       const time = `${((Date.now() - start) / 1000).toFixed(1)} s`;

@@ -1,7 +1,7 @@
 // site.test.mjs: a static site: Portuguese, its title and icon, relative paths only, no network once
 // loaded, its credits and licences. SPDX-License-Identifier: GPL-2.0-or-later
 import assert from 'node:assert/strict';
-import {readScreen} from './harness.mjs';
+import {readScreen, serveApart} from './harness.mjs';
 import {Game} from './play.mjs';
 
 export const tests = {
@@ -34,10 +34,18 @@ export const tests = {
   },
 
   async 'once loaded the page plays to the end with the network gone'(t) {
-    const page = await t.open();
-    // Loaded: the first screen, then everything it sends for afterwards.
+    const site = await serveApart(t.siteDir, {prefix: '/jogos/cinco-pistas/'});
+    t.finally(site.offline);
+    const page = await t.open({at: site.url, serviceWorkers: 'allow'});
+    // Loaded: the first screen, then everything it sends for afterwards, and the
+    // offline worker installed (a first visit is not its: the page's own requests
+    // go to the host).
     await page.waitForLoadState('networkidle');
-    await page.context().setOffline(true);
+    await page.waitForFunction(() => [...document.querySelectorAll('#Form1 .picture img')]
+      .every((img) => img.complete && img.naturalWidth > 0));
+    assert.equal(await page.evaluate(() => navigator.serviceWorker.ready.then(
+      () => navigator.serviceWorker.controller)), null, 'the first visit is the network\'s');
+    await site.offline();
     const game = await new Game(page).start();
     for (const name of ['Button1', 'Button5', 'CheckBox3', 'btnOk', 'CheckBox4', 'btnOk', 'btnOk']) {
       await game.click(name);

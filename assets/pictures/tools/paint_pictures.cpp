@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QImageWriter>
 
+#include <cstdint>
 #include <cstdio>
 
 namespace {
@@ -86,16 +87,16 @@ void savePicture(const QImage& picture, const QString& path) {
     std::printf("wrote %s\n", qPrintable(QDir::cleanPath(path)));
 }
 
-// The pixels of a rendition as a PNG of it decodes, packed by runs beside it
-// ("img_lv0@1x.runs"), for a program with no image decoder to start before its first
-// frame.
-void savePixelRuns(const QImage& picture, const QString& pngPath) {
-    const QImage image = picture.convertToFormat(QImage::Format_RGB888)
-                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const auto* bits = reinterpret_cast<const std::byte*>(image.constBits());
-    const std::vector<std::byte> runs = packPixelRuns(
-        {image.width(), image.height()}, std::span(bits, std::size_t(image.sizeInBytes())));
-    const QString path = pngPath.chopped(4) + QStringLiteral(".runs");
+// A picture carried decoded: its pixels as its PNG holds them (`saved`, in the format
+// the PNG was written from), packed by runs beside it ("img_lv0@1x.runs"), for a
+// program with no image decoder to start before its first frame.
+void savePixelRuns(const QImage& saved, const QString& pngPath) {
+    const QImage image = saved.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const auto* words = reinterpret_cast<const std::uint32_t*>(image.constBits());
+    const std::vector<std::byte> runs =
+        packPixelRuns({image.width(), image.height()},
+                      std::span(words, std::size_t(image.width()) * std::size_t(image.height())));
+    const QString path = QString::fromStdString(pixelRunsFileName(pngPath.toStdString()));
     QFile file(path);
     if (runs.empty() || !file.open(QIODevice::WriteOnly) ||
         file.write(reinterpret_cast<const char*>(runs.data()), qint64(runs.size())) !=
@@ -190,11 +191,14 @@ int main(int argc, char* argv[]) {
             savePicture(image, file);
             // The first level's picture is the one on screen before anything is decoded.
             if (pic.controlName == cinco::kLevelPictures.front())
-                savePixelRuns(image, file);
+                savePixelRuns(image.convertToFormat(QImage::Format_RGB888), file);
             renditions[density].insert(name, image);
         }
     }
-    save(paintIcon(art, 64), cli.value(iconOpt), QImage::Format_ARGB32);
+    // The window's icon, carried decoded as well.
+    const QImage icon = paintIcon(art, 64).convertToFormat(QImage::Format_ARGB32);
+    save(icon, cli.value(iconOpt), QImage::Format_ARGB32);
+    savePixelRuns(icon, cli.value(iconOpt));
     // The browser edition's: for the home screen and the app launchers.
     const QDir webIcons(cli.value(webIconsOpt));
     for (const int size : {192, 512})
