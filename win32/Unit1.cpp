@@ -99,20 +99,23 @@ TForm1::TForm1(HINSTANCE instance) : instance_(instance), gdi_(instance) {
     RegisterClassExW(&c); // its icons come after the first paint, at its resolution
 
     // No frame and no caption bar: the window cannot be moved or resized. It opens
-    // on the primary monitor, whose resolution it then takes.
+    // on the primary monitor, whose resolution it then takes; made at the place and
+    // size that resolution gives it, as the system's is the primary monitor's.
     const RECT work = workArea();
+    dpi_ = int(GetDpiForSystem());
+    RECT at = centred(work);
     CreateWindowExW(WS_EX_APPWINDOW, kFormClass, win32::widen(form::kCaption).c_str(),
-                    WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX, work.left, work.top,
-                    form::kWidth, form::kHeight, nullptr, nullptr, instance, this);
+                    WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX, at.left, at.top,
+                    at.right - at.left, at.bottom - at.top, nullptr, nullptr, instance, this);
     controls_.setWindow(hwnd_);
     // Tools read the window by the game's name, not by its caption, which is not drawn.
     accessible_.name(hwnd_, win32::widen(cinco::accessible::name(form::kName)));
-    dpi_ = int(GetDpiForWindow(hwnd_));
-    const int w = scaled(form::kWidth), h = scaled(form::kHeight);
-    // Centred on the work area; on one too small for it, from its top-left corner.
-    SetWindowPos(hwnd_, nullptr, work.left + std::max(0L, (work.right - work.left - w) / 2),
-                 work.top + std::max(0L, (work.bottom - work.top - h) / 2), w, h,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    if (const int dpi = int(GetDpiForWindow(hwnd_)); dpi != dpi_) {
+        dpi_ = dpi;
+        at = centred(work);
+        SetWindowPos(hwnd_, nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     gdi_.build(dpi_);
     createControls();
     // The first puzzle's picture is ready for the first paint; the others come after it.
@@ -164,7 +167,10 @@ HWND TForm1::make(std::string_view name) {
     }
     if (!last)
         SetWindowPos(w, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(gdi_.font(c->font)), FALSE);
+    // A label draws with its face itself (drawLabel); a static keeps its font in its
+    // window's bytes, one more round trip to the server.
+    if (c->kind != form::Kind::Label)
+        SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(gdi_.font(c->font)), FALSE);
     // A panel leaves the place of what lies over it: this control, or for a new
     // panel those made before it.
     for (auto& [panelName, panel] : panels_)
@@ -173,9 +179,6 @@ HWND TForm1::make(std::string_view name) {
                 panel.above.push_back(w);
             else if (HWND h = panelName == c->name ? controls_.made(above->name) : nullptr)
                 panel.above.push_back(h);
-    // As the window first appears, set as the rules set it later.
-    if (c->kind != form::Kind::Picture && c->kind != form::Kind::Panel)
-        controls_.setCaption(c->name, c->caption);
     return w;
 }
 
@@ -183,12 +186,15 @@ HWND TForm1::createControl(const form::Control& c, HWND parent) {
     DWORD style = WS_CHILD | (c.visible ? WS_VISIBLE : 0) | (c.tabOrder >= 0 ? WS_TABSTOP : 0);
     // Each child its own id, as notifications carry one (WM_DRAWITEM's 0 is a menu's).
     const int id = kFirstId + int(described_.size());
-    // Made where it lies: under Wine, a move is one more round trip to the server.
-    const RECT at = scaledRect(c);
+    // Made where it lies, at its size and with its first caption, as the rules set it
+    // later: under Wine, a move or a new text is one more round trip to the server, and
+    // a visible one is drawn twice.
+    RECT at = scaledRect(c);
+    const std::wstring text = win32::shownText(c.caption);
     const auto child = [&](const wchar_t* kind, DWORD own) {
-        return CreateWindowExW(0, kind, L"", style | own, at.left, at.top, at.right - at.left,
-                               at.bottom - at.top, parent, reinterpret_cast<HMENU>(INT_PTR(id)),
-                               instance_, nullptr);
+        return CreateWindowExW(0, kind, text.c_str(), style | own, at.left, at.top,
+                               at.right - at.left, at.bottom - at.top, parent,
+                               reinterpret_cast<HMENU>(INT_PTR(id)), instance_, nullptr);
     };
     switch (c.kind) {
     case form::Kind::Panel: {
@@ -198,8 +204,16 @@ HWND TForm1::createControl(const form::Control& c, HWND parent) {
         // A panel is no tab stop itself: its children take its place in the chain.
         return win32::createPanel(parent, data, (style & ~WS_TABSTOP) | WS_CLIPCHILDREN, id, at);
     }
-    case form::Kind::Label:
-        return child(WC_STATICW, SS_OWNERDRAW); // drawn from its layout, see fit()
+    case form::Kind::Label: {
+        // Drawn from its layout, see fit().
+        win32::TextLayout layout = labelLayout(c, text);
+        const SIZE size = labelSize(c, layout);
+        at.right = at.left + size.cx;
+        at.bottom = at.top + size.cy;
+        HWND w = child(WC_STATICW, SS_OWNERDRAW);
+        labels_[w] = std::move(layout);
+        return w;
+    }
     case form::Kind::Button:
         return child(WC_BUTTONW, BS_PUSHBUTTON);
     case form::Kind::CheckBox:
@@ -227,7 +241,7 @@ const form::Control* TForm1::described(HWND w) const {
 
 void TForm1::applyFonts() {
     for (const form::Control& c : form::kControls)
-        if (HWND w = controls_.made(c.name))
+        if (HWND w = controls_.made(c.name); w && c.kind != form::Kind::Label)
             SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(gdi_.font(c.font)), FALSE);
 }
 
@@ -239,6 +253,14 @@ void TForm1::layout() {
                          SWP_NOZORDER | SWP_NOACTIVATE);
             fit(c.name);
         }
+}
+
+RECT TForm1::centred(const RECT& work) const {
+    // On a work area too small for it, from its top-left corner.
+    const int w = scaled(form::kWidth), h = scaled(form::kHeight);
+    const LONG left = work.left + std::max(0L, (work.right - work.left - w) / 2);
+    const LONG top = work.top + std::max(0L, (work.bottom - work.top - h) / 2);
+    return {left, top, left + w, top + h};
 }
 
 RECT TForm1::scaledRect(const form::Control& c) const {
@@ -253,14 +275,21 @@ void TForm1::fit(std::string_view name) {
         return;
     std::wstring text(std::size_t(GetWindowTextLengthW(w)) + 1, L'\0');
     text.resize(std::size_t(GetWindowTextW(w, text.data(), int(text.size()))));
-    // A wrapping label keeps its width and grows downwards; the others fit their text.
-    const bool wraps = c->sizing == form::Sizing::WrapToWidth;
-    const int width = scaled(c->geometry.right()) - scaled(c->geometry.left);
     win32::TextLayout& layout = labels_[w];
-    layout = win32::layoutText(gdi_.font(c->font), text, wraps ? width : 0);
-    SetWindowPos(w, nullptr, 0, 0, wraps ? width : layout.width, layout.height,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    layout = labelLayout(*c, text);
+    const SIZE size = labelSize(*c, layout);
+    SetWindowPos(w, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(w, nullptr, TRUE);
+}
+
+// A wrapping label keeps its width and grows downwards; the others fit their text.
+win32::TextLayout TForm1::labelLayout(const form::Control& c, std::wstring_view text) const {
+    const bool wraps = c.sizing == form::Sizing::WrapToWidth;
+    return win32::layoutText(gdi_.font(c.font), text, wraps ? labelWidth(c) : 0);
+}
+
+SIZE TForm1::labelSize(const form::Control& c, const win32::TextLayout& layout) const {
+    return {c.sizing == form::Sizing::WrapToWidth ? labelWidth(c) : layout.width, layout.height};
 }
 
 void TForm1::drawLabel(const DRAWITEMSTRUCT& item) {

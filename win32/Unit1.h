@@ -65,12 +65,21 @@ private:
     void createControls();
     HWND make(std::string_view name);
     HWND createControl(const cinco::form::Control& c, HWND parent);
+    // The window's rectangle, centred on the work area, at its resolution.
+    RECT centred(const RECT& work) const;
     // The control's rectangle in its parent at the window's resolution.
     RECT scaledRect(const cinco::form::Control& c) const;
     const cinco::form::Control* described(HWND w) const;
     void setRoundedRegion();
     void layout();
     void fit(std::string_view name);
+    // A label's lines for a text, and the size it takes for them.
+    cinco::win32::TextLayout labelLayout(const cinco::form::Control& c,
+                                         std::wstring_view text) const;
+    SIZE labelSize(const cinco::form::Control& c, const cinco::win32::TextLayout& layout) const;
+    int labelWidth(const cinco::form::Control& c) const {
+        return scaled(c.geometry.right()) - scaled(c.geometry.left);
+    }
     void drawLabel(const DRAWITEMSTRUCT& item);
     void applyFonts();
     void setIcons();

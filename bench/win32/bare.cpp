@@ -19,6 +19,7 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    const long long entered = cinco::bench::unixNs();
     WNDCLASSEXW type{};
     type.cbSize = sizeof type;
     type.lpfnWndProc = windowProc;
@@ -40,6 +41,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     const auto none = [](MSG&) { return false; };
     cinco::bench::drain(none);
     cinco::bench::reportFirstPaint();
+    cinco::bench::report("main_ns", entered);
     // Kept up a moment, as the game is while it settles.
     for (int i = 0; i < 10; ++i) {
         Sleep(10);

@@ -6,12 +6,18 @@
 #include "probe.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
-    // As main.cpp starts the game.
+    // As main.cpp starts the game, with the moment each step ends, told after the first paint.
+    const long long entered = cinco::bench::unixNs();
     TForm1 form(instance);
+    const long long made = cinco::bench::unixNs();
     form.show(showCommand);
+    const long long shown = cinco::bench::unixNs();
     const auto preTranslate = [&form](MSG& msg) { return form.preTranslate(msg); };
     cinco::bench::drain(preTranslate);
     cinco::bench::reportFirstPaint();
+    cinco::bench::report("main_ns", entered);
+    cinco::bench::report("window_made_ns", made);
+    cinco::bench::report("window_shown_ns", shown);
 
     // As the program's own loop: the idle work between messages, until none is left.
     const auto settle = [&] {

@@ -38,8 +38,12 @@ template <typename PreTranslate> void drain(PreTranslate preTranslate) {
 }
 
 // "first_paint_ns" (wall clock) and "first_paint_cpu_us" (the process's CPU time so far).
+// With CINCO_BENCH_MARK set, it also asks Wine's server for an event of a name no one
+// makes, so that a trace of the server's requests (wineserver -d1) shows the moment.
 inline void reportFirstPaint() {
     report("first_paint_ns", unixNs());
+    if (GetEnvironmentVariableW(L"CINCO_BENCH_MARK", nullptr, 0))
+        OpenEventW(SYNCHRONIZE, FALSE, L"cinco-bench-first-paint");
     FILETIME created, exited, kernel, user;
     GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
     const auto us = [](FILETIME f) {
