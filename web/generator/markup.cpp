@@ -204,8 +204,7 @@ std::string indexPage(const std::vector<PictureFile>& pictures, std::string_view
 
 std::string creditsPage(std::string_view credits, const std::vector<std::string>& licences,
                         std::string_view sourceArchive) {
-    const std::string style = "body{max-width:50em;margin:2em auto;padding:0 1em;font:16px/1.5 "
-                              "sans-serif}pre{white-space:pre-wrap}";
+    const std::string style = creditsStyleSheet();
     std::string html =
         "<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n" +
         securityPolicy({}, {style}) +

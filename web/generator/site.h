@@ -56,6 +56,9 @@ using LabelLines = std::vector<std::pair<std::string, std::vector<std::vector<st
 
 // The style sheet: the theme's colours and every control's place and face.
 std::string styleSheet();
+// The credits page's: its text in the site's own face for the window's text, so
+// that it reads the same whatever faces the player's system has.
+std::string creditsStyleSheet();
 // index.html: the level-0 screen as static HTML, its style inline, and `script`
 // (scriptForPage of js/page.js) inline after it. A wrapping label of `lines`
 // shows its caption in those lines and carries the lines of its other captions.

@@ -178,6 +178,17 @@ std::string phoneStyle() {
 
 } // namespace
 
+std::string creditsStyleSheet() {
+    const std::string_view family = form::font(form::FontRole::Default).family;
+    std::string css;
+    for (const FontFile& f : kFontFiles)
+        if (f.family == family)
+            css += "@font-face{font-family:\"" + std::string(f.family) + "\";src:url(fonts/" +
+                   std::string(f.file) + ".woff2) format(\"woff2\")}\n";
+    return css + "body{max-width:50em;margin:2em auto;padding:0 1em;font:16px/1.5 \"" +
+           std::string(family) + "\",sans-serif}pre{white-space:pre-wrap}";
+}
+
 std::string styleSheet() {
     using form::hex;
     const form::Colours& t = form::kCyanNight;

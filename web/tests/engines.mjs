@@ -548,6 +548,9 @@ function locatorOf(page, selector) {
     innerText: () => page.evaluate((s) => document.querySelector(s).innerText, selector),
     async click() {
       const b = await this.boundingBox();
+      // A box with nothing in it takes no click: say so, not a wait for what never comes.
+      if (!b || !(b.width > 0 && b.height > 0))
+        throw new Error(`click ${selector}: ${b ? `its box is ${b.width} × ${b.height}` : 'not there'}`);
       await page.mouse.click(b.x + b.width / 2, b.y + b.height / 2);
     },
   };

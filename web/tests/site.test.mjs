@@ -59,6 +59,12 @@ export const tests = {
     await page.locator('#creditos').click();
     await page.waitForSelector('a[href^="licenses/"]');
     await page.waitForLoadState();
+    // In the site's own face, whatever faces the system has.
+    assert.deepEqual(await page.evaluate(async () => {
+      await document.fonts.ready;
+      return [getComputedStyle(document.body).fontFamily.split(',')[0].replace(/"/g, ''),
+        [...document.fonts].filter((f) => f.status === 'loaded').map((f) => f.family.replace(/"/g, ''))];
+    }), ['Tahoma', ['Tahoma']]);
     const text = await page.locator('body').innerText();
     for (const words of ['GNU General Public License', 'Liberation', 'Tahoma', 'Fluent Emoji', 'Game Icons',
       'CC BY 3.0'])
