@@ -13,8 +13,6 @@ const std::vector<AppIcon> kAppIcons{
     {"icons/icon-maskable-512.png", 512, "maskable"},
 };
 
-namespace {
-
 std::string jsonString(std::string_view text) {
     std::string out = "\"";
     for (char c : text) {
@@ -24,8 +22,6 @@ std::string jsonString(std::string_view text) {
     }
     return out + "\"";
 }
-
-} // namespace
 
 std::string appHead() {
     return "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"

@@ -66,17 +66,6 @@ std::string children(std::string_view parent, const Parts& parts) {
     return out;
 }
 
-// A text as a JSON string.
-std::string json(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\')
-            out += '\\';
-        out += c;
-    }
-    return out + "\"";
-}
-
 // A caption in its lines: each line kept whole (white-space:pre), the blank
 // between two lines where the line breaks. Read as text, it is the caption.
 std::string linesMarkup(const std::vector<std::string>& lines) {
@@ -96,7 +85,7 @@ std::pair<std::string, std::string> wrappedLabel(const form::Control& c, const P
         for (const std::vector<std::string>& lines : captions) {
             std::string one;
             for (const std::string& line : lines)
-                one += (one.empty() ? "" : ",") + json(line);
+                one += (one.empty() ? "" : ",") + jsonString(line);
             all += (all.empty() ? "[" : ",") + ("[" + one + "]");
         }
         return {linesMarkup(captions.front()), " data-lines=\"" + escapeHtml(all + "]") + "\""};

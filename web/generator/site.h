@@ -54,6 +54,9 @@ std::vector<std::string> wrappedCaptions(std::string_view label);
 // Each wrapping label's captions, each as its lines.
 using LabelLines = std::vector<std::pair<std::string, std::vector<std::vector<std::string>>>>;
 
+// A text without control characters as a JSON string.
+std::string jsonString(std::string_view text);
+
 // The style sheet: the theme's colours and every control's place and face.
 std::string styleSheet();
 // The credits page's: its text in the site's own face for the window's text, so
