@@ -10,8 +10,6 @@
 #include "window_data.h"
 #include "wiring.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
 #include <vector>
 
@@ -87,8 +85,8 @@ RECT workArea() {
 } // namespace
 
 TForm1::TForm1(HINSTANCE instance) : instance_(instance), gdi_(instance) {
-    INITCOMMONCONTROLSEX common{sizeof common, ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&common);
+    // Every control is of the program's own classes: nothing of the common controls'
+    // library is loaded, which under Wine costs the start more than all the windows.
     win32::registerWidgetClasses(instance);
     WNDCLASSEXW c{};
     c.cbSize = sizeof c;
@@ -191,11 +189,6 @@ HWND TForm1::createControl(const form::Control& c, HWND parent) {
     // a visible one is drawn twice.
     RECT at = scaledRect(c);
     const std::wstring text = win32::shownText(c.caption);
-    const auto child = [&](const wchar_t* kind, DWORD own) {
-        return CreateWindowExW(0, kind, text.c_str(), style | own, at.left, at.top,
-                               at.right - at.left, at.bottom - at.top, parent,
-                               reinterpret_cast<HMENU>(INT_PTR(id)), instance_, nullptr);
-    };
     switch (c.kind) {
     case form::Kind::Panel: {
         win32::PanelData& data = panels_[c.name];
@@ -210,14 +203,20 @@ HWND TForm1::createControl(const form::Control& c, HWND parent) {
         const SIZE size = labelSize(c, layout);
         at.right = at.left + size.cx;
         at.bottom = at.top + size.cy;
-        HWND w = child(WC_STATICW, SS_OWNERDRAW);
+        win32::LabelData& data = labelData_[c.name];
+        data.accessible = &accessible_;
+        HWND w = win32::createLabel(parent, data, style, id, at, text.c_str());
         labels_[w] = std::move(layout);
         return w;
     }
     case form::Kind::Button:
-        return child(WC_BUTTONW, BS_PUSHBUTTON);
-    case form::Kind::CheckBox:
-        return child(WC_BUTTONW, BS_AUTOCHECKBOX);
+    case form::Kind::CheckBox: {
+        win32::ButtonData& data = buttonData_[c.name];
+        data.gdi = &gdi_;
+        data.accessible = &accessible_;
+        data.checkBox = c.kind == form::Kind::CheckBox;
+        return win32::createButton(parent, data, style, id, at, text.c_str());
+    }
     case form::Kind::Picture: {
         win32::PictureData& data = pictureData_[c.name];
         data.control = c.name;
@@ -385,12 +384,6 @@ bool TForm1::idle() {
     return false;
 }
 
-LRESULT TForm1::customDraw(const NMCUSTOMDRAW& draw) {
-    const LONG style = GetWindowLongW(draw.hdr.hwndFrom, GWL_STYLE);
-    return (style & BS_TYPEMASK) == BS_AUTOCHECKBOX ? win32::drawCheckBox(gdi_, draw)
-                                                    : win32::drawButton(gdi_, draw);
-}
-
 void TForm1::rescale(int dpi, const RECT& suggested) {
     dpi_ = dpi;
     gdi_.build(dpi_);
@@ -431,20 +424,6 @@ LRESULT TForm1::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DRAWITEM:
         drawLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
         return TRUE;
-    case WM_NOTIFY: {
-        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-        if (header->code == NM_CUSTOMDRAW)
-            return customDraw(*reinterpret_cast<const NMCUSTOMDRAW*>(lParam));
-        break;
-    }
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN: {
-        HDC dc = reinterpret_cast<HDC>(wParam);
-        SetTextColor(dc, win32::colour(inkOf(described(reinterpret_cast<HWND>(lParam)))));
-        SetBkColor(dc, win32::colour(form::kCyanNight.face));
-        SetBkMode(dc, TRANSPARENT);
-        return reinterpret_cast<LRESULT>(gdi_.brush(form::kCyanNight.face));
-    }
     case WM_SETCURSOR:
         if (reinterpret_cast<HWND>(wParam) == controls_.made("btn_sair")) {
             SetCursor(LoadCursorW(nullptr, IDC_HAND));

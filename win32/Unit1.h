@@ -15,8 +15,6 @@
 
 #include <windows.h>
 
-#include <commctrl.h>
-
 #include <map>
 #include <string_view>
 
@@ -84,7 +82,6 @@ private:
     void applyFonts();
     void setIcons();
     void click(HWND control);
-    LRESULT customDraw(const NMCUSTOMDRAW& draw);
     void focusNext(bool forward);
     void rescale(int dpi, const RECT& suggested);
     int scaled(int pixels) const { return MulDiv(pixels, dpi_, 96); }
@@ -109,6 +106,8 @@ private:
     // entries stay where they are).
     std::map<std::string_view, cinco::win32::PanelData> panels_;
     std::map<std::string_view, cinco::win32::PictureData> pictureData_;
+    std::map<std::string_view, cinco::win32::LabelData> labelData_;
+    std::map<std::string_view, cinco::win32::ButtonData> buttonData_;
     cinco::win32::WindowControls controls_{
         [this](std::string_view name) { fit(name); },
         [this](std::string_view text) { accessible_.announce(hwnd_, cinco::win32::widen(text)); },

@@ -3,6 +3,7 @@
 #include <initguid.h> // this file defines the property ids it uses
 
 #include "accessibility.h"
+#include "widgets.h"
 
 namespace cinco::win32 {
 
@@ -83,13 +84,45 @@ HRESULT giveLong(LONG value, VARIANT* out) {
     return S_OK;
 }
 
+std::wstring windowText(HWND window) {
+    std::wstring text(std::size_t(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(std::size_t(GetWindowTextW(window, text.data(), int(text.size()))));
+    return text;
+}
+
+// A control's state, as the system's own controls report it.
+LONG controlState(HWND window, ControlRole role) {
+    LONG state = 0;
+    if (!IsWindowVisible(window))
+        state |= STATE_SYSTEM_INVISIBLE;
+    if (role == ControlRole::Label)
+        return state | STATE_SYSTEM_READONLY;
+    if (!IsWindowEnabled(window))
+        state |= STATE_SYSTEM_UNAVAILABLE;
+    else
+        state |= STATE_SYSTEM_FOCUSABLE;
+    if (GetFocus() == window)
+        state |= STATE_SYSTEM_FOCUSED;
+    const LRESULT button = SendMessageW(window, BM_GETSTATE, 0, 0);
+    if (button & BST_CHECKED)
+        state |= STATE_SYSTEM_CHECKED;
+    if (button & BST_PUSHED)
+        state |= STATE_SYSTEM_PRESSED;
+    if (button & kButtonHot)
+        state |= STATE_SYSTEM_HOTTRACKED;
+    return state;
+}
+
 // The system's standard object of a window, with its own name and, for the game
-// window, the announcement element; everything else is the standard object's.
+// window, the announcement element; for a control of the program's own classes,
+// its caption, role, state and action. Everything else is the standard object's.
 class NamedObject final : public IAccessible, public IOleWindow {
 public:
     NamedObject(Microsoft::WRL::ComPtr<IAccessible> standard, AllocString alloc, HWND window,
-                std::wstring name, bool announces, std::wstring announcement)
+                std::wstring name, const ControlRole* role, bool announces,
+                std::wstring announcement)
         : standard_(std::move(standard)), alloc_(alloc), window_(window), name_(std::move(name)),
+          hasRole_(role != nullptr), role_(role ? *role : ControlRole::Label),
           announces_(announces), announcement_(std::move(announcement)) {}
 
     // IUnknown
@@ -143,17 +176,24 @@ public:
     // IAccessible: what differs from the standard object.
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* out) override {
         if (isSelf(child))
-            return giveString(alloc_, name_, out);
+            return giveString(alloc_, hasRole_ ? windowText(window_) : name_, out);
         if (announces_ && isAnnouncement(child))
             return giveString(alloc_, announcement_, out);
         return standard_->get_accName(child, out);
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* out) override {
+        if (hasRole_ && isSelf(child))
+            return giveLong(role_ == ControlRole::Button     ? ROLE_SYSTEM_PUSHBUTTON
+                            : role_ == ControlRole::CheckBox ? ROLE_SYSTEM_CHECKBUTTON
+                                                             : ROLE_SYSTEM_STATICTEXT,
+                            out);
         if (!(announces_ && isAnnouncement(child)))
             return standard_->get_accRole(child, out);
         return giveLong(ROLE_SYSTEM_STATICTEXT, out);
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* out) override {
+        if (hasRole_ && isSelf(child))
+            return giveLong(controlState(window_, role_), out);
         if (!(announces_ && isAnnouncement(child)))
             return standard_->get_accState(child, out);
         return giveLong(STATE_SYSTEM_READONLY, out);
@@ -190,6 +230,14 @@ public:
         return announced(child, out) ? S_FALSE : standard_->get_accKeyboardShortcut(child, out);
     }
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* out) override {
+        if (pressable() && isSelf(child)) {
+            const bool checked = SendMessageW(window_, BM_GETCHECK, 0, 0) == BST_CHECKED;
+            return giveString(alloc_,
+                              role_ == ControlRole::Button ? L"Press"
+                              : checked                    ? L"Uncheck"
+                                                           : L"Check",
+                              out);
+        }
         return announced(child, out) ? S_FALSE : standard_->get_accDefaultAction(child, out);
     }
     HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* out) override {
@@ -213,6 +261,11 @@ public:
         return standard_->accHitTest(x, y, out);
     }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
+        if (pressable() && isSelf(child)) {
+            // As the system's buttons do: a click, once the tool's call has returned.
+            PostMessageW(window_, BM_CLICK, 0, 0);
+            return S_OK;
+        }
         return standard_->accDoDefaultAction(child);
     }
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
@@ -220,6 +273,8 @@ public:
 
 private:
     ~NamedObject() = default;
+
+    bool pressable() const { return hasRole_ && role_ != ControlRole::Label; }
 
     static VARIANT self() {
         VARIANT v{};
@@ -241,6 +296,8 @@ private:
     AllocString alloc_;
     HWND window_;
     std::wstring name_;
+    bool hasRole_;
+    ControlRole role_;
     bool announces_;
     std::wstring announcement_;
 };
@@ -284,18 +341,29 @@ void AccessibleWindows::name(HWND window, std::wstring name) {
     names_[window] = std::move(name);
 }
 
+void AccessibleWindows::role(HWND window, ControlRole role) {
+    roles_[window] = role;
+}
+
 LRESULT AccessibleWindows::object(HWND window, WPARAM flags, LPARAM objectId) {
     const LONG id = LONG(objectId);
     auto named = names_.find(window);
-    if ((id != OBJID_CLIENT && id != OBJID_WINDOW) || named == names_.end() || !load())
+    auto role = roles_.find(window);
+    if ((id != OBJID_CLIENT && id != OBJID_WINDOW) ||
+        (named == names_.end() && role == roles_.end()) || !load())
+        return 0;
+    // A control's own object is its client's; its window object stays the standard one.
+    if (named == names_.end() && id != OBJID_CLIENT)
         return 0;
     Microsoft::WRL::ComPtr<IAccessible> standard;
     if (FAILED(createStandard_(window, id, IID_IAccessible,
                                reinterpret_cast<void**>(standard.GetAddressOf()))))
         return 0;
     const bool announces = id == OBJID_CLIENT && window == announcer_;
-    auto* object = new NamedObject(std::move(standard), allocString_, window, named->second,
-                                   announces, announces ? announcement_ : std::wstring());
+    auto* object = new NamedObject(std::move(standard), allocString_, window,
+                                   named == names_.end() ? std::wstring() : named->second,
+                                   role == roles_.end() ? nullptr : &role->second, announces,
+                                   announces ? announcement_ : std::wstring());
     const LRESULT result = resultFrom_(IID_IAccessible, flags, static_cast<IAccessible*>(object));
     object->Release(); // the result holds its own reference
     return result > 0 ? result : 0;

@@ -45,12 +45,16 @@ private:
     std::vector<HWND> annotated_;
 };
 
+// How tools read a window of the program's own control classes.
+enum class ControlRole { Label, Button, CheckBox };
+
 // The accessible objects of the windows that show no text of their own to be read
-// by (the game window, whose caption "Form1" is not drawn, and the panel): each is
-// the system's standard object with the name given here, handed out for
-// WM_GETOBJECT. The game window also has a child element whose name is the last
-// thing announced, raised as a live region's change when it is said. The
-// accessibility library, COM and its strings' library are loaded only when a tool
+// by (the game window, whose caption "Form1" is not drawn, and the panel), and of
+// the program's own labels and buttons: each is the system's standard object with
+// the name given here, or for a control its caption with its role, state and
+// action as the system's own controls give them, handed out for WM_GETOBJECT. The game window also
+// has a child element whose name is the last thing announced, raised as a live region's change when
+// it is said. The accessibility library, COM and its strings' library are loaded only when a tool
 // first asks: the program imports none of them.
 class AccessibleWindows {
 public:
@@ -63,6 +67,9 @@ public:
     AccessibleWindows& operator=(const AccessibleWindows&) = delete;
 
     void name(HWND window, std::wstring name);
+    // Has tools read a window of the program's own classes as a label, a push button
+    // or a check box, named by its caption.
+    void role(HWND window, ControlRole role);
     // WM_GETOBJECT's answer for a named window; 0 for any other window or object,
     // which is then DefWindowProc's to answer.
     LRESULT object(HWND window, WPARAM flags, LPARAM objectId);
@@ -80,6 +87,7 @@ private:
     LRESULT(WINAPI* resultFrom_)(REFIID, WPARAM, IUnknown*) = nullptr;
     BSTR(WINAPI* allocString_)(const OLECHAR*, UINT) = nullptr;
     std::map<HWND, std::wstring> names_;
+    std::map<HWND, ControlRole> roles_;
     HWND announcer_ = nullptr;
     std::wstring announcement_;
 };

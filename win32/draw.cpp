@@ -5,7 +5,6 @@
 #include "form.h"
 
 #include <algorithm>
-#include <string>
 
 namespace cinco::win32 {
 
@@ -13,18 +12,11 @@ namespace {
 
 const form::Colours& kTheme = form::kCyanNight;
 
-std::wstring windowText(HWND window) {
-    std::wstring text(std::size_t(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(std::size_t(GetWindowTextW(window, text.data(), int(text.size()))));
-    return text;
-}
-
-void text(HDC dc, HWND window, RECT& r, std::uint32_t rgb, UINT format) {
-    const std::wstring caption = windowText(window);
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+void text(HDC dc, const ButtonFace& face, RECT& r, std::uint32_t rgb, UINT format) {
+    HGDIOBJ old = SelectObject(dc, face.font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, colour(rgb));
-    DrawTextW(dc, caption.c_str(), int(caption.size()), &r, format | DT_NOPREFIX);
+    DrawTextW(dc, face.caption.data(), int(face.caption.size()), &r, format | DT_NOPREFIX);
     SelectObject(dc, old);
 }
 
@@ -39,21 +31,12 @@ void fill(const Gdi& gdi, HDC dc, const RECT& r, std::uint32_t rgb) {
     FillRect(dc, &r, brush);
 }
 
-LRESULT drawButton(const Gdi& gdi, const NMCUSTOMDRAW& draw) {
-    if (draw.dwDrawStage != CDDS_PREPAINT)
-        return CDRF_DODEFAULT;
-    HWND button = draw.hdr.hwndFrom;
-    const LRESULT state = SendMessageW(button, BM_GETSTATE, 0, 0);
-    const bool pressed = (draw.uItemState & CDIS_SELECTED) || (state & BST_PUSHED);
-    const bool hot = (draw.uItemState & CDIS_HOT) || (state & BST_HOT);
-    const bool focused = (draw.uItemState & CDIS_FOCUS) || GetFocus() == button;
-    const bool disabled = !IsWindowEnabled(button);
-    const form::ButtonLook& look =
-        form::buttonLook(form::buttonState(focused, hot, pressed, disabled));
+void drawButton(const Gdi& gdi, HDC dc, const RECT& at, const ButtonFace& button) {
+    const form::ButtonLook& look = form::buttonLook(
+        form::buttonState(button.focused, button.hot, button.pressed, button.disabled));
     const std::uint32_t face = kTheme.*look.face, ink = kTheme.*look.text;
 
-    HDC dc = draw.hdc;
-    RECT r = draw.rc;
+    RECT r = at;
     fill(gdi, dc, r, kTheme.face);
     const int corner = gdi.scaled(2 * form::kButtonCornerRadius); // RoundRect takes a diameter
     HGDIOBJ oldPen = SelectObject(dc, gdi.framePen()), oldBrush = SelectObject(dc, gdi.brush(face));
@@ -61,15 +44,9 @@ LRESULT drawButton(const Gdi& gdi, const NMCUSTOMDRAW& draw) {
     SelectObject(dc, oldPen);
     SelectObject(dc, oldBrush);
     text(dc, button, r, ink, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    return CDRF_SKIPDEFAULT;
 }
 
-LRESULT drawCheckBox(const Gdi& gdi, const NMCUSTOMDRAW& draw) {
-    if (draw.dwDrawStage != CDDS_PREPAINT)
-        return CDRF_DODEFAULT;
-    HWND box = draw.hdr.hwndFrom;
-    HDC dc = draw.hdc;
-    const RECT r = draw.rc;
+void drawCheckBox(const Gdi& gdi, HDC dc, const RECT& r, const ButtonFace& box) {
     fill(gdi, dc, r, kTheme.face);
 
     // The box: a framed square on the left, centred in height.
@@ -81,7 +58,7 @@ LRESULT drawCheckBox(const Gdi& gdi, const NMCUSTOMDRAW& draw) {
     const RECT inside{square.left + line, square.top + line, square.right - line,
                       square.bottom - line};
     fill(gdi, dc, inside, kTheme.checkBoxBase);
-    if (SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED) {
+    if (box.checked) {
         const auto at = [&](form::TickPoint p) {
             return POINT{
                 inside.left + int(p.x * (inside.right - inside.left) / form::kTickSquare + 0.5),
@@ -95,9 +72,9 @@ LRESULT drawCheckBox(const Gdi& gdi, const NMCUSTOMDRAW& draw) {
 
     RECT caption{square.right + gdi.scaled(form::kCheckBoxGap), r.top, r.right, r.bottom};
     text(dc, box, caption,
-         kTheme.*(IsWindowEnabled(box) ? form::inkRole(form::Ink::Text) : form::kDisabledInk),
+         kTheme.*(box.disabled ? form::kDisabledInk : form::inkRole(form::Ink::Text)),
          DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-    if ((draw.uItemState & CDIS_FOCUS) || GetFocus() == box) {
+    if (box.focused) {
         // A dotted line around the caption.
         RECT around = caption;
         text(dc, box, around, kTheme.text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_CALCRECT);
@@ -112,7 +89,6 @@ LRESULT drawCheckBox(const Gdi& gdi, const NMCUSTOMDRAW& draw) {
         SelectObject(dc, oldPen);
         SelectObject(dc, oldBrush);
     }
-    return CDRF_SKIPDEFAULT;
 }
 
 void drawBevel(const Gdi& gdi, HDC dc, RECT r) {

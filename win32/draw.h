@@ -6,19 +6,28 @@
 
 #include <windows.h>
 
-#include <commctrl.h>
-
 #include <cstdint>
+#include <string_view>
 
 namespace cinco::win32 {
 
 // Fills a rectangle with a colour, through the kept brush where there is one.
 void fill(const Gdi& gdi, HDC dc, const RECT& r, std::uint32_t rgb);
 
-// Draws a push button or a check box whole, in every state, from NM_CUSTOMDRAW's
-// first stage; returns what the notification answers.
-LRESULT drawButton(const Gdi& gdi, const NMCUSTOMDRAW& draw);
-LRESULT drawCheckBox(const Gdi& gdi, const NMCUSTOMDRAW& draw);
+// What a push button or a check box shows: its caption in its face, and its state.
+struct ButtonFace {
+    std::wstring_view caption;
+    HFONT font = nullptr;
+    bool focused = false;
+    bool hot = false;     // the pointer over it
+    bool pressed = false; // held down, by the mouse or the space bar
+    bool disabled = false;
+    bool checked = false; // a check box's tick
+};
+
+// Draws a push button or a check box whole, in `r` of the DC.
+void drawButton(const Gdi& gdi, HDC dc, const RECT& r, const ButtonFace& face);
+void drawCheckBox(const Gdi& gdi, HDC dc, const RECT& r, const ButtonFace& face);
 
 // The panel's frame: a raised outer and a lowered inner bevel, one pixel each at
 // 96 dots per inch.

@@ -1,4 +1,4 @@
-// widgets.cpp: the bevelled panel and the picture window: painting, hit testing, names.
+// widgets.cpp: the bevelled panel, the picture, the label and the button: painting, input, names.
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "widgets.h"
 
@@ -9,6 +9,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <string>
 
 namespace cinco::win32 {
 
@@ -70,9 +71,7 @@ LRESULT CALLBACK panelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
                 return object;
         break;
     case WM_COMMAND:
-    case WM_NOTIFY:
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
+    case WM_DRAWITEM:
         return SendMessageW(GetParent(panel), message, wParam, lParam);
     }
     return DefWindowProcW(panel, message, wParam, lParam);
@@ -133,6 +132,207 @@ LRESULT CALLBACK pictureProc(HWND picture, UINT message, WPARAM wParam, LPARAM l
     return DefWindowProcW(picture, message, wParam, lParam);
 }
 
+LRESULT CALLBACK labelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam) {
+    LabelData* data = windowData<LabelData>(label, message, lParam);
+    if (!data)
+        return DefWindowProcW(label, message, wParam, lParam);
+    switch (message) {
+    case WM_CREATE:
+        if (data->accessible)
+            data->accessible->role(label, ControlRole::Label);
+        break;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT: {
+        // As an owner-drawn static: its parent draws it whole.
+        PAINTSTRUCT ps;
+        DRAWITEMSTRUCT item{};
+        item.CtlType = ODT_STATIC;
+        item.CtlID = UINT(GetDlgCtrlID(label));
+        item.itemAction = ODA_DRAWENTIRE;
+        item.hwndItem = label;
+        item.hDC = BeginPaint(label, &ps);
+        GetClientRect(label, &item.rcItem);
+        SendMessageW(GetParent(label), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+        EndPaint(label, &ps);
+        return 0;
+    }
+    case WM_NCHITTEST:
+        return HTTRANSPARENT;
+    case WM_GETOBJECT:
+        if (data->accessible)
+            if (LRESULT object = data->accessible->object(label, wParam, lParam))
+                return object;
+        break;
+    }
+    return DefWindowProcW(label, message, wParam, lParam);
+}
+
+std::wstring windowText(HWND window) {
+    std::wstring text(std::size_t(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(std::size_t(GetWindowTextW(window, text.data(), int(text.size()))));
+    return text;
+}
+
+bool isPressed(const ButtonData& data) {
+    return (data.held && data.inside) || data.spaceDown;
+}
+
+void redraw(HWND button) {
+    InvalidateRect(button, nullptr, FALSE);
+}
+
+void paintButton(HWND button, const ButtonData& data) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(button, &ps);
+    RECT r;
+    GetClientRect(button, &r);
+    const std::wstring caption = windowText(button);
+    const ButtonFace face{caption,     data.font,       GetFocus() == button,
+                          data.hot,    isPressed(data), !IsWindowEnabled(button),
+                          data.checked};
+    if (data.gdi)
+        (data.checkBox ? drawCheckBox : drawButton)(*data.gdi, dc, r, face);
+    EndPaint(button, &ps);
+}
+
+void setChecked(HWND button, ButtonData& data, bool checked) {
+    if (data.checked == checked)
+        return;
+    data.checked = checked;
+    NotifyWinEvent(EVENT_OBJECT_STATECHANGE, button, OBJID_CLIENT, CHILDID_SELF);
+    redraw(button);
+}
+
+// A click: a check box ticks or clears itself, then the parent hears of it.
+void clicked(HWND button, ButtonData& data) {
+    if (data.checkBox)
+        setChecked(button, data, !data.checked);
+    SendMessageW(GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(button));
+}
+
+bool inClient(HWND button, LPARAM at) {
+    RECT r;
+    GetClientRect(button, &r);
+    return PtInRect(&r, POINT{GET_X_LPARAM(at), GET_Y_LPARAM(at)});
+}
+
+LRESULT CALLBACK buttonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
+    ButtonData* data = windowData<ButtonData>(button, message, lParam);
+    if (!data)
+        return DefWindowProcW(button, message, wParam, lParam);
+    ButtonData& b = *data;
+    switch (message) {
+    case WM_CREATE:
+        if (b.accessible)
+            b.accessible->role(button, b.checkBox ? ControlRole::CheckBox : ControlRole::Button);
+        break;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT:
+        paintButton(button, b);
+        return 0;
+    case WM_SETFONT:
+        b.font = reinterpret_cast<HFONT>(wParam);
+        if (LOWORD(lParam))
+            redraw(button);
+        return 0;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(b.font);
+    case WM_SETTEXT: {
+        const LRESULT set = DefWindowProcW(button, message, wParam, lParam);
+        redraw(button);
+        return set;
+    }
+    case WM_ENABLE:
+    case WM_SETFOCUS:
+        redraw(button);
+        return 0;
+    case WM_KILLFOCUS:
+        b.spaceDown = false;
+        if (b.held)
+            ReleaseCapture();
+        redraw(button);
+        return 0;
+    case WM_MOUSEMOVE:
+        if (!b.hot) {
+            b.hot = true;
+            TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, button, 0};
+            TrackMouseEvent(&leave);
+            redraw(button);
+        }
+        if (b.held && b.inside != inClient(button, lParam)) {
+            b.inside = !b.inside;
+            redraw(button);
+        }
+        return 0;
+    case WM_MOUSELEAVE:
+        b.hot = false;
+        redraw(button);
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        if (GetFocus() != button)
+            SetFocus(button);
+        SetCapture(button);
+        b.held = b.inside = true;
+        redraw(button);
+        return 0;
+    case WM_LBUTTONUP:
+        if (b.held) {
+            const bool over = inClient(button, lParam);
+            ReleaseCapture(); // WM_CAPTURECHANGED lets it go
+            if (over)
+                clicked(button, b);
+        }
+        return 0;
+    case WM_CAPTURECHANGED:
+        if (b.held) {
+            b.held = b.inside = false;
+            redraw(button);
+        }
+        return 0;
+    case WM_KEYDOWN:
+        if (wParam == VK_SPACE && !(lParam & (1 << 30)) && !b.held) {
+            b.spaceDown = true;
+            redraw(button);
+        }
+        return 0;
+    case WM_KEYUP:
+        if (wParam == VK_SPACE && b.spaceDown) {
+            b.spaceDown = false;
+            redraw(button);
+            clicked(button, b);
+        }
+        return 0;
+    case WM_GETDLGCODE:
+        return b.checkBox ? DLGC_BUTTON : DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+    case BM_CLICK:
+        // As a click of the mouse: the focus comes to it first.
+        if (IsWindowEnabled(button)) {
+            if (GetFocus() != button)
+                SetFocus(button);
+            clicked(button, b);
+        }
+        return 0;
+    case BM_GETCHECK:
+        return b.checked ? BST_CHECKED : BST_UNCHECKED;
+    case BM_SETCHECK:
+        setChecked(button, b, wParam == BST_CHECKED);
+        return 0;
+    case BM_GETSTATE:
+        return (b.checked ? BST_CHECKED : 0) | (isPressed(b) ? BST_PUSHED : 0) |
+               (GetFocus() == button ? BST_FOCUS : 0) | (b.hot ? kButtonHot : 0);
+    case WM_GETOBJECT:
+        if (b.accessible)
+            if (LRESULT object = b.accessible->object(button, wParam, lParam))
+                return object;
+        break;
+    }
+    return DefWindowProcW(button, message, wParam, lParam);
+}
+
 HINSTANCE instanceOf(HWND window) {
     return reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
 }
@@ -155,6 +355,12 @@ void registerWidgetClasses(HINSTANCE instance) {
     c.lpfnWndProc = pictureProc;
     c.lpszClassName = kPictureClass;
     RegisterClassExW(&c);
+    c.lpfnWndProc = labelProc;
+    c.lpszClassName = kLabelClass;
+    RegisterClassExW(&c);
+    c.lpfnWndProc = buttonProc;
+    c.lpszClassName = kButtonClass;
+    RegisterClassExW(&c);
 }
 
 HWND createPanel(HWND parent, PanelData& data, DWORD style, int id, const RECT& at) {
@@ -166,6 +372,20 @@ HWND createPanel(HWND parent, PanelData& data, DWORD style, int id, const RECT& 
 HWND createPicture(HWND parent, PictureData& data, DWORD style, int id, const RECT& at,
                    const wchar_t* name) {
     return CreateWindowExW(0, kPictureClass, name, style, at.left, at.top, at.right - at.left,
+                           at.bottom - at.top, parent, reinterpret_cast<HMENU>(INT_PTR(id)),
+                           instanceOf(parent), &data);
+}
+
+HWND createLabel(HWND parent, LabelData& data, DWORD style, int id, const RECT& at,
+                 const wchar_t* text) {
+    return CreateWindowExW(0, kLabelClass, text, style, at.left, at.top, at.right - at.left,
+                           at.bottom - at.top, parent, reinterpret_cast<HMENU>(INT_PTR(id)),
+                           instanceOf(parent), &data);
+}
+
+HWND createButton(HWND parent, ButtonData& data, DWORD style, int id, const RECT& at,
+                  const wchar_t* caption) {
+    return CreateWindowExW(0, kButtonClass, caption, style, at.left, at.top, at.right - at.left,
                            at.bottom - at.top, parent, reinterpret_cast<HMENU>(INT_PTR(id)),
                            instanceOf(parent), &data);
 }

@@ -7,6 +7,7 @@
 #include "image.h"
 #include "play.h"
 #include "renditions.h"
+#include "text.h"
 #include "widgets.h"
 
 #include <oleacc.h>
@@ -288,6 +289,11 @@ TEST_CASE("made when needed: the first paint makes only the windows its screen s
                                       << order << ", not " << wantOrder);
     }
 
+    // Every control is of the program's own classes: a window of the system's button or
+    // static class would load the common controls' library, the start's dearest part.
+    CHECK(!GetModuleHandleW(L"comctl32.dll"),
+          "every window made, and the common controls' library is loaded");
+
     TForm1 form(GetModuleHandleW(nullptr));
     form.show(SW_SHOWNORMAL);
     drainMessages(form);
@@ -444,4 +450,86 @@ TEST_CASE("accessibility: the window and its panel are read by the game's names,
                               << "\", not \"" << want << "\"");
     }
     UnhookWinEvent(hook);
+}
+
+namespace {
+
+Microsoft::WRL::ComPtr<IAccessible> clientObject(HWND w) {
+    Microsoft::WRL::ComPtr<IAccessible> object;
+    AccessibleObjectFromWindow(w, DWORD(OBJID_CLIENT), IID_IAccessible,
+                               reinterpret_cast<void**>(object.GetAddressOf()));
+    return object;
+}
+
+LONG longOf(IAccessible* object, HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, VARIANT*)) {
+    VARIANT self{}, out{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    if (!object || (object->*get)(self, &out) != S_OK || out.vt != VT_I4)
+        return -1;
+    return out.lVal;
+}
+
+std::string defaultAction(IAccessible* object) {
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR action = nullptr;
+    if (!object || object->get_accDefaultAction(self, &action) != S_OK || !action)
+        return "(none)";
+    std::string text = utf8(std::wstring_view(action, SysStringLen(action)));
+    SysFreeString(action);
+    return text;
+}
+
+} // namespace
+
+TEST_CASE("accessibility: buttons, check boxes and labels are read as the system's own, by their "
+          "captions, with their state; a tool's press is a click") {
+    Driver d;
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    const auto read = [&](std::string_view name, LONG role, LONG state, std::string_view action) {
+        auto object = clientObject(d.control(name));
+        REQUIRE(object, name << ": no accessible object");
+        const std::string caption = utf8(cinco::win32::shownText(d.seen(name).caption));
+        CHECK(accessibleName(object.Get(), self) == caption,
+              name << " is read as \"" << accessibleName(object.Get(), self) << "\", not \""
+                   << caption << "\"");
+        CHECK(longOf(object.Get(), &IAccessible::get_accRole) == role,
+              name << ": role " << longOf(object.Get(), &IAccessible::get_accRole) << ", not "
+                   << role);
+        const LONG has = longOf(object.Get(), &IAccessible::get_accState);
+        CHECK(has != -1 && (has & state) == state,
+              name << ": state " << std::hex << has << " lacks " << state << std::dec);
+        CHECK(defaultAction(object.Get()) == action,
+              name << ": default action \"" << defaultAction(object.Get()) << "\"");
+    };
+    const auto focused = [&](std::string_view name) {
+        return GetFocus() == d.control(name) ? STATE_SYSTEM_FOCUSED : 0;
+    };
+    for (std::string_view label : {"lbl_problem", "Label2", "lbl_score"})
+        read(label, ROLE_SYSTEM_STATICTEXT, STATE_SYSTEM_READONLY, "(none)");
+    for (std::string_view button : {"Button1", "Button2", "Button3", "Button4", "btn_sair"})
+        read(button, ROLE_SYSTEM_PUSHBUTTON, STATE_SYSTEM_FOCUSABLE | focused(button), "Press");
+    CHECK(longOf(clientObject(d.control("Button5")).Get(), &IAccessible::get_accState) &
+              STATE_SYSTEM_INVISIBLE,
+          "Button5, hidden at level 0, is not read as invisible");
+
+    // A tool presses the right answer of the first two levels; its press is a click.
+    for (std::string_view right : {"Button3", "Button2"}) {
+        auto object = clientObject(d.control(right));
+        REQUIRE(object && object->accDoDefaultAction(self) == S_OK, right << ": not pressed");
+        d.pump();
+    }
+    CHECK(d.form().counters().lvl == 2,
+          "pressed by a tool, and at level " << d.form().counters().lvl);
+    read("CheckBox2", ROLE_SYSTEM_CHECKBUTTON, STATE_SYSTEM_FOCUSABLE, "Check");
+    auto box = clientObject(d.control("CheckBox2"));
+    REQUIRE(box && box->accDoDefaultAction(self) == S_OK, "CheckBox2: not pressed");
+    d.pump();
+    CHECK(d.seen("CheckBox2").checked, "CheckBox2 pressed by a tool and not ticked");
+    read("CheckBox2", ROLE_SYSTEM_CHECKBUTTON, STATE_SYSTEM_CHECKED | STATE_SYSTEM_FOCUSED,
+         "Uncheck");
 }
