@@ -2,6 +2,8 @@
 // down. SPDX-License-Identifier: GPL-2.0-or-later
 #include "text_layout.h"
 
+#include "wrap.h"
+
 #include <cmath>
 #include <unordered_map>
 
@@ -112,30 +114,6 @@ std::vector<std::wstring_view> paragraphs(std::wstring_view text) {
     return out;
 }
 
-// Words are added to a line while it fits; a word too long for any line keeps one to itself.
-std::vector<std::wstring> wrap(const Measure& m, std::wstring_view paragraph, int wrapWidth) {
-    if (wrapWidth <= 0)
-        return {std::wstring(paragraph)};
-    std::vector<std::wstring> lines;
-    std::wstring line;
-    std::size_t i = 0;
-    while (i < paragraph.size()) {
-        const std::size_t space = paragraph.find(L' ', i);
-        const std::size_t end = space == std::wstring_view::npos ? paragraph.size() : space;
-        const std::wstring_view word = paragraph.substr(i, end - i);
-        std::wstring candidate =
-            line.empty() ? std::wstring(word) : line + L' ' + std::wstring(word);
-        if (!line.empty() && m.width(candidate) > wrapWidth) {
-            lines.push_back(line);
-            candidate = word;
-        }
-        line = std::move(candidate);
-        i = end + 1;
-    }
-    lines.push_back(line);
-    return lines;
-}
-
 } // namespace
 
 TextLayout layoutText(HFONT font, std::wstring_view text, int wrapWidth) {
@@ -144,11 +122,13 @@ TextLayout layoutText(HFONT font, std::wstring_view text, int wrapWidth) {
     layout.ascent = m.ascent();
     layout.lineHeight = m.lineHeight();
     double widest = 0;
+    const auto fits = [&](std::wstring_view line) {
+        return wrapWidth <= 0 || m.width(line) <= wrapWidth;
+    };
     for (std::wstring_view paragraph : paragraphs(text))
-        for (std::wstring& line : wrap(m, paragraph, wrapWidth)) {
+        for (std::wstring_view line : wrapWords(paragraph, fits)) {
             widest = std::max(widest, m.width(line));
-            std::vector<INT> advances = m.advances(line);
-            layout.lines.push_back({std::move(line), std::move(advances)});
+            layout.lines.push_back({std::wstring(line), m.advances(line)});
         }
     layout.width = int(std::ceil(widest));
     layout.height = int(std::ceil(layout.lines.size() * layout.lineHeight));

@@ -26,7 +26,7 @@ struct TextLayout {
 };
 
 // The caption's lines (broken at "\r\n", "\r" or "\n"), words wrapped to
-// `wrapWidth` pixels unless it is 0.
+// `wrapWidth` pixels unless it is 0, as every edition wraps them (game/wrap.h).
 TextLayout layoutText(HFONT font, std::wstring_view text, int wrapWidth);
 
 // Draws the lines from (x, y) in the DC's present colours.

@@ -10,6 +10,7 @@
 #include "form.h"
 #include "game.h"
 #include "site.h"
+#include "wrap.h"
 
 #include <cstdint>
 #include <map>
@@ -165,26 +166,9 @@ std::vector<std::string> wrapLines(std::string_view font, double pixels, std::st
     const std::optional<FaceWidths> face = FaceWidths::read(font);
     if (!face)
         return {};
-    // Words are added to a line while it fits; a word too long for any line keeps
-    // one to itself. Every blank counts, so a run of them stays as it is.
-    std::vector<std::string> lines;
-    std::string line;
-    bool started = false;
-    std::size_t i = 0;
-    while (i <= text.size()) {
-        const std::size_t space = std::min(text.find(' ', i), text.size());
-        const std::string_view word = text.substr(i, space - i);
-        std::string candidate = started ? line + ' ' + std::string(word) : std::string(word);
-        if (started && face->width(candidate, pixels) > width) {
-            lines.push_back(line);
-            candidate = word;
-        }
-        line = std::move(candidate);
-        started = true;
-        i = space + 1;
-    }
-    lines.push_back(line);
-    return lines;
+    const std::vector<std::string_view> lines =
+        wrapWords(text, [&](std::string_view line) { return face->width(line, pixels) <= width; });
+    return {lines.begin(), lines.end()};
 }
 
 std::vector<std::string> wrappedCaptions(std::string_view label) {
