@@ -15,6 +15,13 @@ namespace cinco::win32 {
 
 namespace {
 
+// WM_GETOBJECT's answer: the window's own accessible object where it has one, else
+// the system's.
+LRESULT objectOf(AccessibleWindows* accessible, HWND window, WPARAM wParam, LPARAM lParam) {
+    const LRESULT object = accessible ? accessible->object(window, wParam, lParam) : 0;
+    return object ? object : DefWindowProcW(window, WM_GETOBJECT, wParam, lParam);
+}
+
 // The visible sibling drawn over the panel under a point in the panel's client area.
 bool underSiblingAbove(HWND panel, const PanelData& data, POINT client) {
     POINT screen = client;
@@ -34,42 +41,36 @@ void paintPanel(HWND panel, const PanelData& data, HDC dc) {
     drawBevel(*data.gdi, dc, r);
 }
 
-LRESULT CALLBACK panelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
-    PanelData* data = windowData<PanelData>(panel, message, lParam);
-    if (!data) // the messages before WM_NCCREATE
-        return DefWindowProcW(panel, message, wParam, lParam);
+LRESULT panelMessage(HWND panel, PanelData& data, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_ERASEBKGND:
         return 1;
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(panel, &ps);
-        for (HWND w : data->above) {
+        for (HWND w : data.above) {
             RECT r;
             if (!IsWindowVisible(w) || !GetWindowRect(w, &r))
                 continue;
             MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&r), 2);
             ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
         }
-        paintPanel(panel, *data, dc);
+        paintPanel(panel, data, dc);
         EndPaint(panel, &ps);
         return 0;
     }
     case WM_PRINTCLIENT:
-        paintPanel(panel, *data, reinterpret_cast<HDC>(wParam));
+        paintPanel(panel, data, reinterpret_cast<HDC>(wParam));
         return 0;
     case WM_NCHITTEST: {
         POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         ScreenToClient(panel, &p);
-        if (underSiblingAbove(panel, *data, p))
+        if (underSiblingAbove(panel, data, p))
             return HTTRANSPARENT;
         break;
     }
     case WM_GETOBJECT:
-        if (data->accessible)
-            if (LRESULT object = data->accessible->object(panel, wParam, lParam))
-                return object;
-        break;
+        return objectOf(data.accessible, panel, wParam, lParam);
     case WM_COMMAND:
     case WM_DRAWITEM:
         return SendMessageW(GetParent(panel), message, wParam, lParam);
@@ -110,36 +111,31 @@ void paintPicture(HWND picture, PictureData& data) {
     EndPaint(picture, &ps);
 }
 
-LRESULT CALLBACK pictureProc(HWND picture, UINT message, WPARAM wParam, LPARAM lParam) {
-    PictureData* data = windowData<PictureData>(picture, message, lParam);
-    if (!data)
-        return DefWindowProcW(picture, message, wParam, lParam);
+LRESULT pictureMessage(HWND picture, PictureData& data, UINT message, WPARAM wParam,
+                       LPARAM lParam) {
     switch (message) {
     case WM_ERASEBKGND:
         return 1;
     case WM_PAINT:
-        paintPicture(picture, *data);
+        paintPicture(picture, data);
         return 0;
     case WM_NCHITTEST:
         return HTTRANSPARENT; // a picture takes no click, as a static one
     case WM_NCDESTROY:
-        if (data->bitmap) {
-            DeleteObject(data->bitmap);
-            data->bitmap = nullptr;
+        if (data.bitmap) {
+            DeleteObject(data.bitmap);
+            data.bitmap = nullptr;
         }
         break;
     }
     return DefWindowProcW(picture, message, wParam, lParam);
 }
 
-LRESULT CALLBACK labelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam) {
-    LabelData* data = windowData<LabelData>(label, message, lParam);
-    if (!data)
-        return DefWindowProcW(label, message, wParam, lParam);
+LRESULT labelMessage(HWND label, LabelData& data, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE:
-        if (data->accessible)
-            data->accessible->role(label, ControlRole::Label);
+        if (data.accessible)
+            data.accessible->role(label, ControlRole::Label);
         break;
     case WM_ERASEBKGND:
         return 1;
@@ -160,10 +156,7 @@ LRESULT CALLBACK labelProc(HWND label, UINT message, WPARAM wParam, LPARAM lPara
     case WM_NCHITTEST:
         return HTTRANSPARENT;
     case WM_GETOBJECT:
-        if (data->accessible)
-            if (LRESULT object = data->accessible->object(label, wParam, lParam))
-                return object;
-        break;
+        return objectOf(data.accessible, label, wParam, lParam);
     }
     return DefWindowProcW(label, message, wParam, lParam);
 }
@@ -218,11 +211,7 @@ bool inClient(HWND button, LPARAM at) {
     return PtInRect(&r, POINT{GET_X_LPARAM(at), GET_Y_LPARAM(at)});
 }
 
-LRESULT CALLBACK buttonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
-    ButtonData* data = windowData<ButtonData>(button, message, lParam);
-    if (!data)
-        return DefWindowProcW(button, message, wParam, lParam);
-    ButtonData& b = *data;
+LRESULT buttonMessage(HWND button, ButtonData& b, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE:
         if (b.accessible)
@@ -325,10 +314,7 @@ LRESULT CALLBACK buttonProc(HWND button, UINT message, WPARAM wParam, LPARAM lPa
         return (b.checked ? BST_CHECKED : 0) | (isPressed(b) ? BST_PUSHED : 0) |
                (GetFocus() == button ? BST_FOCUS : 0) | (b.hot ? kButtonHot : 0);
     case WM_GETOBJECT:
-        if (b.accessible)
-            if (LRESULT object = b.accessible->object(button, wParam, lParam))
-                return object;
-        break;
+        return objectOf(b.accessible, button, wParam, lParam);
     }
     return DefWindowProcW(button, message, wParam, lParam);
 }
@@ -345,49 +331,55 @@ bool hasBitmapFor(const PictureData& data, SIZE size) {
 } // namespace
 
 void registerWidgetClasses(HINSTANCE instance) {
+    const struct {
+        const wchar_t* name;
+        WNDPROC procedure;
+    } classes[] = {
+        {kPanelClass, dataProc<PanelData, panelMessage>},
+        {kPictureClass, dataProc<PictureData, pictureMessage>},
+        {kLabelClass, dataProc<LabelData, labelMessage>},
+        {kButtonClass, dataProc<ButtonData, buttonMessage>},
+    };
     WNDCLASSEXW c{};
     c.cbSize = sizeof c;
     c.hInstance = instance;
     c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    c.lpfnWndProc = panelProc;
-    c.lpszClassName = kPanelClass;
-    RegisterClassExW(&c);
-    c.lpfnWndProc = pictureProc;
-    c.lpszClassName = kPictureClass;
-    RegisterClassExW(&c);
-    c.lpfnWndProc = labelProc;
-    c.lpszClassName = kLabelClass;
-    RegisterClassExW(&c);
-    c.lpfnWndProc = buttonProc;
-    c.lpszClassName = kButtonClass;
-    RegisterClassExW(&c);
+    for (const auto& k : classes) {
+        c.lpfnWndProc = k.procedure;
+        c.lpszClassName = k.name;
+        RegisterClassExW(&c);
+    }
 }
 
+namespace {
+
+// A child window of one of these classes, with the data it keeps.
+HWND createChild(const wchar_t* kind, DWORD extended, HWND parent, void* data, DWORD style, int id,
+                 const RECT& at, const wchar_t* text) {
+    return CreateWindowExW(extended, kind, text, style, at.left, at.top, at.right - at.left,
+                           at.bottom - at.top, parent, reinterpret_cast<HMENU>(INT_PTR(id)),
+                           instanceOf(parent), data);
+}
+
+} // namespace
+
 HWND createPanel(HWND parent, PanelData& data, DWORD style, int id, const RECT& at) {
-    return CreateWindowExW(WS_EX_CONTROLPARENT, kPanelClass, L"", style, at.left, at.top,
-                           at.right - at.left, at.bottom - at.top, parent,
-                           reinterpret_cast<HMENU>(INT_PTR(id)), instanceOf(parent), &data);
+    return createChild(kPanelClass, WS_EX_CONTROLPARENT, parent, &data, style, id, at, L"");
 }
 
 HWND createPicture(HWND parent, PictureData& data, DWORD style, int id, const RECT& at,
                    const wchar_t* name) {
-    return CreateWindowExW(0, kPictureClass, name, style, at.left, at.top, at.right - at.left,
-                           at.bottom - at.top, parent, reinterpret_cast<HMENU>(INT_PTR(id)),
-                           instanceOf(parent), &data);
+    return createChild(kPictureClass, 0, parent, &data, style, id, at, name);
 }
 
 HWND createLabel(HWND parent, LabelData& data, DWORD style, int id, const RECT& at,
                  const wchar_t* text) {
-    return CreateWindowExW(0, kLabelClass, text, style, at.left, at.top, at.right - at.left,
-                           at.bottom - at.top, parent, reinterpret_cast<HMENU>(INT_PTR(id)),
-                           instanceOf(parent), &data);
+    return createChild(kLabelClass, 0, parent, &data, style, id, at, text);
 }
 
 HWND createButton(HWND parent, ButtonData& data, DWORD style, int id, const RECT& at,
                   const wchar_t* caption) {
-    return CreateWindowExW(0, kButtonClass, caption, style, at.left, at.top, at.right - at.left,
-                           at.bottom - at.top, parent, reinterpret_cast<HMENU>(INT_PTR(id)),
-                           instanceOf(parent), &data);
+    return createChild(kButtonClass, 0, parent, &data, style, id, at, caption);
 }
 
 bool preparePicture(HWND picture) {

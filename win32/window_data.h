@@ -20,6 +20,15 @@ template <typename Data> Data* windowData(HWND window, UINT message, LPARAM lPar
     return data;
 }
 
+// The window procedure of a class of the program's own: from WM_NCCREATE on, each
+// message goes to `Handle` with the window's data; those before, to DefWindowProc.
+template <typename Data, LRESULT (*Handle)(HWND, Data&, UINT, WPARAM, LPARAM)>
+LRESULT CALLBACK dataProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    Data* data = windowData<Data>(window, message, lParam);
+    return data ? Handle(window, *data, message, wParam, lParam)
+                : DefWindowProcW(window, message, wParam, lParam);
+}
+
 // The same, read outside the window procedure.
 template <typename Data> Data* windowData(HWND window) {
     return reinterpret_cast<Data*>(GetWindowLongPtrW(window, GWLP_USERDATA));

@@ -379,15 +379,29 @@ TEST_CASE("paths: all 32 right/wrong answers: the window shows what the fake rec
 
 namespace {
 
-// The accessible name of an object's element, as a screen reader reads it; "(none)"
+// The element that is the object itself.
+VARIANT selfChild() {
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    return self;
+}
+
+// A string property of an object's element, as a screen reader reads it; "(none)"
 // where it has none to give.
-std::string accessibleName(IAccessible* object, const VARIANT& child) {
-    BSTR name = nullptr;
-    if (!object || object->get_accName(child, &name) != S_OK || !name)
+std::string accessibleString(IAccessible* object,
+                             HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*),
+                             const VARIANT& child) {
+    BSTR value = nullptr;
+    if (!object || (object->*get)(child, &value) != S_OK || !value)
         return "(none)";
-    std::string text = utf8(std::wstring_view(name, SysStringLen(name)));
-    SysFreeString(name);
+    std::string text = utf8(std::wstring_view(value, SysStringLen(value)));
+    SysFreeString(value);
     return text;
+}
+
+std::string accessibleName(IAccessible* object, const VARIANT& child) {
+    return accessibleString(object, &IAccessible::get_accName, child);
 }
 
 // What the announcement events raised so far made a screen reader read.
@@ -413,9 +427,7 @@ void CALLBACK onLiveRegion(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG 
 TEST_CASE("accessibility: the window and its panel are read by the game's names, not \"Form1\"; "
           "every answer's score is announced as the rules word it") {
     Driver d;
-    VARIANT self{};
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
+    const VARIANT self = selfChild();
     const struct {
         std::string_view control;
         LONG object;
@@ -462,24 +474,14 @@ Microsoft::WRL::ComPtr<IAccessible> clientObject(HWND w) {
 }
 
 LONG longOf(IAccessible* object, HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, VARIANT*)) {
-    VARIANT self{}, out{};
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    if (!object || (object->*get)(self, &out) != S_OK || out.vt != VT_I4)
+    VARIANT out{};
+    if (!object || (object->*get)(selfChild(), &out) != S_OK || out.vt != VT_I4)
         return -1;
     return out.lVal;
 }
 
 std::string defaultAction(IAccessible* object) {
-    VARIANT self{};
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    BSTR action = nullptr;
-    if (!object || object->get_accDefaultAction(self, &action) != S_OK || !action)
-        return "(none)";
-    std::string text = utf8(std::wstring_view(action, SysStringLen(action)));
-    SysFreeString(action);
-    return text;
+    return accessibleString(object, &IAccessible::get_accDefaultAction, selfChild());
 }
 
 } // namespace
@@ -487,9 +489,7 @@ std::string defaultAction(IAccessible* object) {
 TEST_CASE("accessibility: buttons, check boxes and labels are read as the system's own, by their "
           "captions, with their state; a tool's press is a click") {
     Driver d;
-    VARIANT self{};
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
+    const VARIANT self = selfChild();
     const auto read = [&](std::string_view name, LONG role, LONG state, std::string_view action) {
         auto object = clientObject(d.control(name));
         REQUIRE(object, name << ": no accessible object");
