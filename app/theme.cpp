@@ -7,12 +7,11 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
-
-#include <array>
 
 namespace cinco {
 
@@ -22,8 +21,8 @@ QColor rgb(std::uint32_t value) {
     return QColor::fromRgb(value);
 }
 
-// The colours a style sheet cannot give on its own: what the base style draws
-// with (frames, text) follows the palette.
+// The theme's colours where the base style draws with the palette (frames, text,
+// check boxes and their captions).
 QPalette themePalette(const QPalette& base, const form::Colours& c) {
     QPalette p = base;
     p.setColor(QPalette::Window, rgb(c.face));
@@ -44,11 +43,85 @@ QPalette themePalette(const QPalette& base, const form::Colours& c) {
     return p;
 }
 
-// Fusion, with check boxes framed in the theme's control-frame colour like
+// A button's face as the theme fills it: the rectangle `r` with each corner rounded
+// by `radius`, half a frame line in from its edges, so the frame covers its rim.
+QPainterPath buttonOutline(const QRect& r, int frame, int radius) {
+    const qreal half = frame / 2.0;
+    const qreal side = 2 * radius - frame; // of each corner's ellipse
+    const QRectF box(r);
+    QPainterPath path;
+    path.moveTo(box.left() + radius, box.top() + half);
+    path.lineTo(box.right() - radius, box.top() + half);
+    path.arcTo(box.right() - 2 * radius + half, box.top() + half, side, side, 90, -90);
+    path.lineTo(box.right() - half, box.bottom() - radius);
+    path.arcTo(box.right() - 2 * radius + half, box.bottom() - 2 * radius + half, side, side, 0,
+               -90);
+    path.lineTo(box.left() + radius, box.bottom() - half);
+    path.arcTo(box.left() + half, box.bottom() - 2 * radius + half, side, side, 270, -90);
+    path.lineTo(box.left() + half, box.top() + radius);
+    path.arcTo(box.left() + half, box.top() + half, side, side, 180, -90);
+    path.closeSubpath();
+    return path;
+}
+
+// The frame round a button: four straight lines `frame` wide between the corners,
+// each corner an arc of a quarter circle drawn as two eighths, one with each line.
+void drawButtonFrame(QPainter& p, const QRect& r, int frame, int radius, const QColor& colour) {
+    const QRectF box(r);
+    const qreal half = frame / 2.0;
+    const qreal side = 2 * radius - frame;
+    const qreal left = box.x(), top = box.y();
+    const qreal right = box.x() + box.width(), bottom = box.y() + box.height();
+    const auto line = [&p, &colour](const QRectF& band) {
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawRect(band);
+        p.restore();
+    };
+    const auto arcs = [&p, &colour, frame](const QRectF& first, int firstStart, int firstSpan,
+                                           const QRectF& second, int secondStart, int secondSpan) {
+        p.save();
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(colour, frame, Qt::SolidLine, Qt::SquareCap));
+        p.drawArc(first, firstStart * 16, firstSpan * 16);
+        p.drawArc(second, secondStart * 16, secondSpan * 16);
+        p.restore();
+    };
+    const qreal nearX = left + half, farX = right - 2 * radius + half;
+    const qreal nearY = top + half, farY = bottom - 2 * radius + half;
+    // Bottom, right, left and top, each line with the ends of its two corners.
+    line(QRectF(left + radius, bottom - frame, box.width() - 2 * radius, frame));
+    arcs(QRectF(nearX, farY, side, side), -90, -45, QRectF(farX, farY, side, side), -90, 45);
+    line(QRectF(right - frame, top + radius, frame, box.height() - 2 * radius));
+    arcs(QRectF(farX, nearY, side, side), 45, -45, QRectF(farX, farY, side, side), 315, 45);
+    line(QRectF(left, top + radius, frame, box.height() - 2 * radius));
+    arcs(QRectF(nearX, nearY, side, side), 135, 45, QRectF(nearX, farY, side, side), 180, 45);
+    line(QRectF(left + radius, top, box.width() - 2 * radius, frame));
+    arcs(QRectF(nearX, nearY, side, side), 135, -45, QRectF(farX, nearY, side, side), 45, 45);
+}
+
+// Fusion, with the theme's buttons (a rounded face and frame in the colours of
+// their state) and check boxes framed in the theme's control-frame colour like
 // every other control (Fusion derives its frame from the window colour).
 class ThemeStyle : public QProxyStyle {
 public:
     ThemeStyle(QStyle* base, const form::Colours& colours) : QProxyStyle(base), colours_(colours) {}
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+            if (element == CE_PushButton) {
+                drawButton(*button, painter, widget);
+                return;
+            }
+            if (element == CE_CheckBox) {
+                drawCheckBox(*button, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
@@ -85,43 +158,82 @@ public:
     }
 
 private:
+    // The face and frame in the colours of the button's state; the caption centred
+    // inside the frame and the padding; and with the focus, Fusion's focus frame.
+    void drawButton(const QStyleOptionButton& button, QPainter* painter,
+                    const QWidget* widget) const {
+        const State state = button.state;
+        const bool enabled = state & State_Enabled;
+        const form::ButtonLook& look = form::buttonLook(
+            form::buttonState(state & State_HasFocus, enabled && (state & State_MouseOver),
+                              state & State_Sunken, !enabled));
+        const QColor face = rgb(colours_.*look.face);
+
+        const QRect r = button.rect;
+        const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->fillPath(buttonOutline(r, form::kFrameWidth, form::kButtonCornerRadius), face);
+        drawButtonFrame(*painter, r, form::kFrameWidth, form::kButtonCornerRadius,
+                        rgb(colours_.frame));
+        painter->setRenderHint(QPainter::Antialiasing, antialiased);
+
+        // The caption, centred inside the frame and the padding.
+        const int inX = form::kFrameWidth + form::kButtonPaddingX;
+        const int inY = form::kFrameWidth + form::kButtonPaddingY;
+        const QRect contents = r.adjusted(inX, inY, -inX, -inY);
+        QRect textRect = contents;
+        int flags = Qt::AlignVCenter | Qt::AlignHCenter | Qt::TextShowMnemonic;
+        if (!proxy()->styleHint(SH_UnderlineShortcut, &button, widget))
+            flags |= Qt::TextHideMnemonic;
+        if (state & (State_On | State_Sunken))
+            textRect.translate(proxy()->pixelMetric(PM_ButtonShiftHorizontal, &button, widget),
+                               proxy()->pixelMetric(PM_ButtonShiftVertical, &button, widget));
+        QPalette palette = button.palette;
+        palette.setColor(QPalette::ButtonText, rgb(colours_.*look.text));
+        proxy()->drawItemText(painter, textRect, flags, palette, enabled, button.text,
+                              QPalette::ButtonText);
+
+        if (state & State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(button);
+            focus.rect = contents;
+            proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+        }
+    }
+
+    // The indicator; the caption the theme's gap after it, over the box's whole
+    // height; and with the focus, a frame round the caption's text.
+    void drawCheckBox(const QStyleOptionButton& box, QPainter* painter,
+                      const QWidget* widget) const {
+        const QRect whole = box.rect;
+        QStyleOptionButton part = box;
+        part.rect = proxy()->subElementRect(SE_CheckBoxIndicator, &box, widget);
+        proxy()->drawPrimitive(PE_IndicatorCheckBox, &part, painter, widget);
+        const QRect indicator = visualRect(box.direction, whole, part.rect);
+        const QRect caption(indicator.left() + indicator.width() + form::kCheckBoxGap, whole.y(),
+                            whole.width() - indicator.width() - form::kCheckBoxGap, whole.height());
+        part.rect = visualRect(box.direction, whole, caption);
+        proxy()->drawControl(CE_CheckBoxLabel, &part, painter, widget);
+        if (!(box.state & State_HasFocus) || box.text.isEmpty())
+            return;
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(box);
+        const QRect text = itemTextRect(box.fontMetrics, caption,
+                                        Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter |
+                                            Qt::TextShowMnemonic,
+                                        box.state & State_Enabled, box.text);
+        focus.rect =
+            visualRect(box.direction, whole, text.adjusted(-3, -2, 3, 2).intersected(whole));
+        proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+    }
+
     form::Colours colours_;
 };
-
-// The style sheet's name of each button state, in form::ButtonState's order.
-constexpr std::array<const char*, 5> kButtonPseudoStates{"", ":focus", ":hover", ":pressed",
-                                                         ":disabled"};
 
 } // namespace
 
 const form::Colours* findTheme(const QString& name) {
     return name == kThemeName ? &form::kCyanNight : nullptr;
-}
-
-QString styleSheet(const form::Colours& c) {
-    const auto css = [&c](form::Role role) { return QString::fromStdString(form::hex(c.*role)); };
-    QString sheet = QStringLiteral("TForm1, cinco--BevelPanel { background-color: %1; }\n")
-                        .arg(css(&form::Colours::face));
-    // A button in each state, the later rule winning where two apply.
-    for (const form::ButtonLook& look : form::kButtonLooks) {
-        sheet += QStringLiteral("QPushButton%1 { background-color: %2; color: %3;")
-                     .arg(QLatin1String(kButtonPseudoStates[std::size_t(look.state)]),
-                          css(look.face), css(look.text));
-        if (look.state == form::ButtonState::Normal)
-            sheet += QStringLiteral(" border: %1px solid %2; border-radius: %3px;"
-                                    " padding: %4px %5px;")
-                         .arg(form::kFrameWidth)
-                         .arg(css(&form::Colours::frame))
-                         .arg(form::kButtonCornerRadius)
-                         .arg(form::kButtonPaddingY)
-                         .arg(form::kButtonPaddingX);
-        sheet += QStringLiteral(" }\n");
-    }
-    return sheet + QStringLiteral("QCheckBox { color: %1; spacing: %2px; }\n"
-                                  "QCheckBox:disabled { color: %3; }\n")
-                       .arg(css(form::inkRole(form::Ink::Text)))
-                       .arg(form::kCheckBoxGap)
-                       .arg(css(form::kDisabledInk));
 }
 
 void trySetStyle(QApplication& app, const QString& name) {
@@ -134,10 +246,8 @@ void trySetStyle(QApplication& app, const QString& name) {
         box.exec();
         return;
     }
-    QApplication::setStyle(
-        new ThemeStyle(QStyleFactory::create(QStringLiteral("Fusion")), *colours));
-    QApplication::setPalette(themePalette(QApplication::style()->standardPalette(), *colours));
-    app.setStyleSheet(styleSheet(*colours));
+    app.setStyle(new ThemeStyle(QStyleFactory::create(QStringLiteral("Fusion")), *colours));
+    app.setPalette(themePalette(app.style()->standardPalette(), *colours));
 }
 
 } // namespace cinco

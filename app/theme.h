@@ -17,9 +17,6 @@ inline const QString kThemeName =
 // The colours of a built-in theme, or nullptr for a name the program does not carry.
 const form::Colours* findTheme(const QString& name);
 
-// The style sheet that dresses the window's controls in a theme's colours.
-QString styleSheet(const form::Colours& colours);
-
 // Applies the built-in theme of that name to the whole application. When the
 // program does not carry it, shows "Style '<name>' not found" in a box with a
 // single Close button and leaves the toolkit's own look in place.

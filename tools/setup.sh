@@ -5,7 +5,7 @@
 # Debian 12 packages. BUILD_PACKAGES build and run the game, and are all ./play
 # installs; TEST_PACKAGES are what the tests use besides (./test installs both).
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-                fonts-liberation fonts-wine)
+                fonts-liberation fonts-wine fonttools)
 TEST_PACKAGES=(libgtest-dev xvfb xauth x11-utils imagemagick desktop-file-utils appstream weston
                binutils-mingw-w64-x86-64 libxml2-utils dpkg-dev file valgrind xdotool qt6-wayland binutils
                clang-format git lintian man-db

@@ -11,6 +11,13 @@
 
 namespace cinco {
 
+std::span<const std::byte> carriedRuns(const QString& resourcePath) {
+    const QResource resource(resourcePath);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    return {reinterpret_cast<const std::byte*>(resource.data()), std::size_t(resource.size())};
+}
+
 QImage carriedImage(const QString& resourcePath) {
     const QResource resource(resourcePath);
     if (!resource.isValid())

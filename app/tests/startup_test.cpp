@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
@@ -24,6 +25,7 @@ private slots:
     // Runs first: the theme is applied once per process and stays.
     void missingThemeIsReportedAndTheGameGoesOn();
     void themeColours();
+    void themeShapes();
     void identity();
 };
 
@@ -84,6 +86,66 @@ void StartupTest::themeColours() {
         QCOMPARE(pixel(box, {indicator.left(), indicator.center().y()}), QColor(0x9AA0B9));
         QCOMPARE(pixel(box, {indicator.center().x(), indicator.top()}), QColor(0x9AA0B9));
     }
+}
+
+// The theme draws the buttons and the check boxes' captions itself: each button
+// framed and rounded, its caption in its state's colour, and a box's caption the
+// theme's gap after its indicator.
+void StartupTest::themeShapes() {
+    auto& app = *qobject_cast<QApplication*>(QCoreApplication::instance());
+    const auto form = cinco::startGame(app);
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    const QColor frame(0x9AA0B9), window(0xE3E5EA);
+
+    // The caption's colour is among its pixels, the stems of its letters.
+    const auto inks = [](QWidget* w) {
+        QSet<QRgb> seen;
+        const QImage shot = w->grab().toImage();
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                seen.insert(shot.pixel(x, y) & 0xFFFFFF);
+        return seen;
+    };
+    struct Case {
+        const char* button;
+        bool focused;
+        QRgb text;
+    };
+    for (const Case c : {Case{"Button1", false, 0x000000}, Case{"btn_sair", true, 0xFFFFFF}}) {
+        QAbstractButton* b = button(*form, c.button);
+        QCOMPARE(b->hasFocus(), c.focused);
+        const QImage shot = b->grab().toImage();
+        const int w = shot.width(), h = shot.height();
+        for (QPoint edge :
+             {QPoint(w / 2, 0), QPoint(w / 2, h - 1), QPoint(0, h / 2), QPoint(w - 1, h / 2)})
+            QCOMPARE(shot.pixelColor(edge), frame);
+        // Rounded: the very corners show what is behind the button.
+        for (QPoint corner :
+             {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
+            QVERIFY2(shot.pixelColor(corner) != frame, qPrintable(QString::number(corner.x())));
+        QVERIFY2(inks(b).contains(c.text), c.button);
+    }
+
+    // Nothing is drawn in the gap between a box's indicator and its caption, and
+    // the caption's first letter starts right after it.
+    auto* box = form->findChild<QCheckBox*>("CheckBox1");
+    box->show();
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect indicator =
+        box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    const QImage shot = box->grab().toImage();
+    const auto inked = [&shot, window](int x) {
+        for (int y = 0; y < shot.height(); ++y)
+            if (shot.pixelColor(x, y) != window)
+                return true;
+        return false;
+    };
+    const int gap = 4;
+    for (int x = indicator.right() + 1; x <= indicator.right() + gap; ++x)
+        QVERIFY2(!inked(x), qPrintable(QString::number(x)));
+    QVERIFY(inked(indicator.right() + gap + 1) || inked(indicator.right() + gap + 2));
 }
 
 void StartupTest::identity() {

@@ -86,6 +86,86 @@ bool unpackPixelRuns(std::span<const std::byte> file, std::span<std::uint32_t> p
     return in == file.size();
 }
 
+bool pixelRunsOpaque(std::span<const std::byte> file) {
+    const PicSize size = pixelRunsSize(file);
+    if (size.width == 0)
+        return false;
+    const std::size_t total = std::size_t(size.width) * std::size_t(size.height);
+    std::size_t in = kPixelRunsHeaderSize, out = 0;
+    std::uint32_t all = 0xffffffffu; // every pixel's bits, and-ed
+    while (out < total) {
+        if (file.size() - in < 2)
+            return false;
+        const std::uint32_t n = readLe(file.data() + in, 2);
+        in += 2;
+        const std::size_t count = (n & ~std::uint32_t(kRunBit)) + 1;
+        const std::size_t stored = n & kRunBit ? 1 : count;
+        if (count > total - out || (file.size() - in) / kPixel < stored)
+            return false;
+        for (const std::byte* at = file.data() + in; at != file.data() + in + stored * kPixel;
+             at += kPixel) {
+            std::uint32_t word;
+            std::memcpy(&word, at, kPixel);
+            all &= word;
+        }
+        in += stored * kPixel;
+        out += count;
+    }
+    // The alpha byte of each little-endian pixel is its last.
+    const std::uint32_t alpha =
+        std::endian::native == std::endian::little ? all >> 24 : all & 0xffu;
+    return in == file.size() && alpha == 0xffu;
+}
+
+bool unpackPixelRunsRect(std::span<const std::byte> file, int left, int top, int width, int height,
+                         std::span<std::uint32_t> to, std::size_t stride) {
+    const PicSize size = pixelRunsSize(file);
+    if (size.width == 0 || left < 0 || top < 0 || width <= 0 || height <= 0 ||
+        left > size.width - width || top > size.height - height || stride < std::size_t(width) ||
+        to.size() < std::size_t(height - 1) * stride + std::size_t(width))
+        return false;
+    const int right = left + width, bottom = top + height;
+    std::size_t in = kPixelRunsHeaderSize;
+    int row = 0, column = 0; // of the next pixel the file tells
+    while (row < bottom) {
+        if (file.size() - in < 2)
+            return false;
+        const std::uint32_t n = readLe(file.data() + in, 2);
+        in += 2;
+        std::size_t count = (n & ~std::uint32_t(kRunBit)) + 1;
+        const bool run = n & kRunBit;
+        if ((file.size() - in) / kPixel < (run ? 1 : count))
+            return false;
+        const std::byte* from = file.data() + in;
+        in += (run ? 1 : count) * kPixel;
+        // The record, row by row, and of each row the part inside the rectangle.
+        while (count > 0 && row < bottom) {
+            if (row >= size.height)
+                return false;
+            const int along = int(std::min(count, std::size_t(size.width - column)));
+            const int start = std::max(column, left), end = std::min(column + along, right);
+            if (row >= top && start < end) {
+                std::uint32_t* target =
+                    to.data() + std::size_t(row - top) * stride + std::size_t(start - left);
+                if (run)
+                    std::fill_n(target, end - start, readLe(from, 4));
+                else
+                    readPixels(from + std::size_t(start - column) * kPixel,
+                               std::size_t(end - start), target);
+            }
+            if (!run)
+                from += std::size_t(along) * kPixel;
+            count -= std::size_t(along);
+            column += along;
+            if (column == size.width) {
+                column = 0;
+                ++row;
+            }
+        }
+    }
+    return true;
+}
+
 std::vector<std::byte> packPixelRuns(PicSize size, std::span<const std::uint32_t> pixels) {
     if (size.width <= 0 || size.height <= 0 ||
         std::uint64_t(size.width) * std::uint64_t(size.height) > kMostPixels ||

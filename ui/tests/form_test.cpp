@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QTest>
 
 class FormTest : public QObject {
@@ -33,6 +34,25 @@ class FormTest : public QObject {
 
     static QString shownText(TForm1& form, const char* name) {
         return find<QLabel>(form, name)->text();
+    }
+
+    // Every text of every control, shown or not, is in that control's face: the
+    // program carries its faces cut down to the characters the game writes in.
+    static void textsInTheirFaces(TForm1& form) {
+        for (const QWidget* w : form.findChildren<QWidget*>()) {
+            QString text;
+            if (const auto* label = qobject_cast<const QLabel*>(w))
+                text = label->text();
+            else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+                text = button->text();
+            const QFontMetrics metrics(w->font());
+            for (const QChar c : text)
+                QVERIFY2(c == QLatin1Char('\n') || metrics.inFont(c),
+                         qPrintable(QStringLiteral("%1 in %2: U+%3 missing from %4")
+                                        .arg(text, w->objectName())
+                                        .arg(c.unicode(), 4, 16, QLatin1Char('0'))
+                                        .arg(w->font().family())));
+        }
     }
 
 private slots:
@@ -235,8 +255,11 @@ void FormTest::playByMouse() {
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    for (const QString& name : clicks)
+    textsInTheirFaces(form);
+    for (const QString& name : clicks) {
         click(form, qPrintable(name));
+        textsInTheirFaces(form);
+    }
 
     QCOMPARE(form.counters().lvl, 5);
     QCOMPARE(form.counters().score, score);

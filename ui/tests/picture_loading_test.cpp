@@ -120,6 +120,8 @@ private slots:
     void aPlayerFasterThanTheLoadingSeesEveryPicture();
     void windowGoneWhileItsPicturesWait();
     void newSizeIsScaledFromTheRendition();
+    void theFirstPictureGoesStraightIntoTheFrame_data();
+    void theFirstPictureGoesStraightIntoTheFrame();
     void everythingAgainAtOtherDensities_data();
     void everythingAgainAtOtherDensities();
 };
@@ -227,6 +229,45 @@ void PictureLoadingTest::newSizeIsScaledFromTheRendition() {
         QVERIFY(box.isImageReady());
         QCOMPARE(box.isDrawnUnscaled(), size == QSize(401, 377) && (dpr == 1.0 || dpr == 2.0));
     }
+}
+
+void PictureLoadingTest::theFirstPictureGoesStraightIntoTheFrame_data() {
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<QRect>("repainted"); // in the control's coordinates; empty: all of it
+    QTest::newRow("a window's frame") << QImage::Format_RGB32 << QRect();
+    QTest::newRow("a translucent frame") << QImage::Format_ARGB32_Premultiplied << QRect();
+    QTest::newRow("a part repainted") << QImage::Format_RGB32 << QRect(10, 20, 33, 41);
+    QTest::newRow("another part") << QImage::Format_RGB32 << QRect(390, 0, 11, 377);
+}
+
+void PictureLoadingTest::theFirstPictureGoesStraightIntoTheFrame() {
+    // Painted into an image, as into a window's frame, the runs the program
+    // carries are unpacked there: the rendition's pixels, only where the frame
+    // is repainted, at every density.
+    QFETCH(QImage::Format, format);
+    QFETCH(QRect, repainted);
+    TForm1 form;
+    PictureBox* box = form.img_lv0;
+    const qreal dpr = box->devicePixelRatioF();
+    const QRect place = box->pictureRect();
+    const QSize device = deviceSize(place.size(), dpr);
+    const QColor untouched(0x123456);
+    QImage frame(device, format);
+    frame.setDevicePixelRatio(dpr);
+    frame.fill(untouched);
+    // A region is rendered at the offset given for its top-left corner.
+    box->render(&frame, repainted.isNull() ? QPoint() : repainted.topLeft(),
+                repainted.isNull() ? QRegion(place) : QRegion(repainted));
+    frame = frame.convertToFormat(QImage::Format_RGB32);
+    frame.setDevicePixelRatio(1);
+    const QImage want = expected(renditionFor(QStringLiteral("img_lv0"), dpr), device);
+    const QRect inside = repainted.isNull() ? QRect(QPoint(0, 0), device)
+                                            : QRect((QPointF(repainted.topLeft()) * dpr).toPoint(),
+                                                    (QSizeF(repainted.size()) * dpr).toSize());
+    for (int y = 0; y < device.height(); ++y)
+        for (int x = 0; x < device.width(); ++x)
+            if (frame.pixel(x, y) != (inside.contains(x, y) ? want.pixel(x, y) : untouched.rgb()))
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
 }
 
 void PictureLoadingTest::everythingAgainAtOtherDensities_data() {
