@@ -29,6 +29,18 @@ private slots:
     void identity();
 };
 
+namespace {
+
+// Shows a check box and gives where its style draws its indicator.
+QRect shownIndicator(QCheckBox* box) {
+    box->show();
+    QStyleOptionButton option;
+    option.initFrom(box);
+    return box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+}
+
+} // namespace
+
 void StartupTest::missingThemeIsReportedAndTheGameGoesOn() {
     auto& app = *qobject_cast<QApplication*>(QCoreApplication::instance());
     QString text;
@@ -76,11 +88,7 @@ void StartupTest::themeColours() {
 
     // Check boxes are framed in the control-frame colour, ticked or not.
     auto* box = form->findChild<QCheckBox*>("CheckBox4");
-    box->show();
-    QStyleOptionButton option;
-    option.initFrom(box);
-    const QRect indicator =
-        box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    const QRect indicator = shownIndicator(box);
     for (bool ticked : {false, true}) {
         box->setChecked(ticked);
         QCOMPARE(pixel(box, {indicator.left(), indicator.center().y()}), QColor(0x9AA0B9));
@@ -130,11 +138,7 @@ void StartupTest::themeShapes() {
     // Nothing is drawn in the gap between a box's indicator and its caption, and
     // the caption's first letter starts right after it.
     auto* box = form->findChild<QCheckBox*>("CheckBox1");
-    box->show();
-    QStyleOptionButton option;
-    option.initFrom(box);
-    const QRect indicator =
-        box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    const QRect indicator = shownIndicator(box);
     const QImage shot = box->grab().toImage();
     const auto inked = [&shot, window](int x) {
         for (int y = 0; y < shot.height(); ++y)
