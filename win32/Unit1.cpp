@@ -397,6 +397,8 @@ void TForm1::rescale(int dpi, const RECT& suggested) {
 }
 
 LRESULT CALLBACK TForm1::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (win32::nothingOutsideClient(message))
+        return 0;
     auto* form = win32::windowData<TForm1>(hwnd, message, lParam);
     if (!form)
         return DefWindowProcW(hwnd, message, wParam, lParam);
