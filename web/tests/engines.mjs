@@ -168,9 +168,18 @@ class FirefoxPage extends DriverPage {
     else if (event === 'response')
       raw.on('response', (r) => handler({status: () => r.status(), url: () => r.url()}));
     else if (event === 'request')
-      raw.on('request', (r) => handler({url: () => r.url()}));
+      raw.on('request', (r) => handler(this.request(r)));
     else if (event === 'requestfailed')
-      raw.on('requestfailed', (r) => handler({url: () => r.url(), failure: () => r.failure()}));
+      raw.on('requestfailed', (r) => handler(this.request(r)));
+  }
+
+  // One object for each request, whatever event it comes with.
+  request(r) {
+    this.requests ??= new WeakMap();
+    if (!this.requests.has(r))
+      this.requests.set(r, {url: () => r.url(), failure: () => r.failure(),
+        isNavigationRequest: () => r.isNavigationRequest()});
+    return this.requests.get(r);
   }
 
   // puppeteer loses track of navigations once a page has reloaded itself on being

@@ -36,18 +36,41 @@ export function watch(page, site, problems) {
       problems.push(`console ${m.type()} on ${where()}: ${m.text()}`);
   });
   page.on('pageerror', (e) => problems.push(`page error on ${where()}: ${e.message}`));
+  // Each request with the number of times the page had been left when it was made:
+  // leaving a page (a reload, a link, a new address) cancels what it was still
+  // fetching, such as the coming levels' pictures, and that is the browser's doing.
+  // Chromium tells of the new document's request before it cancels the old one's;
+  // Firefox cancels them first, so a cancel is forgiven when the new document's
+  // request follows within a second.
+  let left = 0;
+  const madeWhen = new WeakMap();
+  let cancelled = []; // [{problem, at}] not yet followed by a new document
   page.on('request', (r) => {
+    madeWhen.set(r, left);
+    if (r.isNavigationRequest()) { // the game's pages have no frames
+      ++left;
+      for (const {problem, at} of cancelled)
+        if (Date.now() - at < 1000 && problems.includes(problem))
+          problems.splice(problems.indexOf(problem), 1);
+      cancelled = [];
+    }
     if (!r.url().startsWith(site) && !r.url().startsWith('data:') && !guessedIcon(r.url()))
       problems.push(`request outside the site: ${r.url()}`);
   });
   page.on('requestfailed', (r) => {
+    const error = r.failure()?.errorText;
+    const isCancel = error === 'net::ERR_ABORTED' || error === 'NS_BINDING_ABORTED';
     // A page that reloads itself on coming back from the back-forward cache does so
     // before the browser has its icon: Chromium and Firefox cancel that icon.
-    const error = r.failure()?.errorText;
-    if ((error === 'net::ERR_ABORTED' || error === 'NS_BINDING_ABORTED') &&
-        (/\/icons?[/.-][^/]*$/.test(new URL(r.url()).pathname) || guessedIcon(r.url())))
+    if (isCancel && (/\/icons?[/.-][^/]*$/.test(new URL(r.url()).pathname) || guessedIcon(r.url())))
       return;
-    problems.push(`request failed: ${r.url()} ${error}`);
+    const leaving = isCancel && !r.isNavigationRequest();
+    if (leaving && madeWhen.get(r) < left)
+      return;
+    const problem = `request failed: ${r.url()} ${error}`;
+    problems.push(problem);
+    if (leaving)
+      cancelled.push({problem, at: Date.now()});
   });
   page.on('response', (r) => {
     if (r.status() >= 400 && !(r.status() === 404 && guessedIcon(r.url())))
