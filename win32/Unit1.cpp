@@ -181,7 +181,12 @@ HWND TForm1::make(std::string_view name) {
 }
 
 HWND TForm1::createControl(const form::Control& c, HWND parent) {
-    DWORD style = WS_CHILD | (c.visible ? WS_VISIBLE : 0) | (c.tabOrder >= 0 ? WS_TABSTOP : 0);
+    DWORD style = WS_CHILD | (c.tabOrder >= 0 ? WS_TABSTOP : 0);
+    // One the first screen shows is made hidden, and shown with the window: see show().
+    if (c.visible && !shown_)
+        shownWithWindow_.push_back(c.name);
+    else if (c.visible)
+        style |= WS_VISIBLE;
     // Each child its own id, as notifications carry one (WM_DRAWITEM's 0 is a menu's).
     const int id = kFirstId + int(described_.size());
     // Made where it lies, at its size and with its first caption, as the rules set it
@@ -301,6 +306,46 @@ void TForm1::drawLabel(const DRAWITEMSTRUCT& item) {
     win32::drawText(item.hDC, gdi_.font(c->font), layout->second, 0, 0);
 }
 
+void TForm1::paintFirst() {
+    // The whole first screen in one device context: the window and every control
+    // over it, each drawn by its own WM_PRINTCLIENT, as it paints itself. Under Wine
+    // each window that erases and paints itself takes a device context and its update
+    // region from the server, round trips that were a tenth of the start. Later paints
+    // are each window's own.
+    HDC dc = GetDCEx(hwnd_, nullptr, DCX_CACHE | DCX_CLIPSIBLINGS);
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    win32::fill(gdi_, dc, client, form::kCyanNight.face);
+    paintControls(dc);
+    ReleaseDC(hwnd_, dc);
+    RedrawWindow(hwnd_, nullptr, nullptr,
+                 RDW_VALIDATE | RDW_NOERASE | RDW_NOFRAME | RDW_ALLCHILDREN);
+    painted_ = true;
+}
+
+void TForm1::paintControls(HDC dc) {
+    // Each control over its parent, and over the siblings declared before it.
+    const auto paint = [&](const auto& self, std::string_view parent) -> void {
+        for (const form::Control& c : form::kControls) {
+            if (c.parent != parent)
+                continue;
+            HWND w = controls_.made(c.name);
+            if (!w || !IsWindowVisible(w))
+                continue;
+            RECT r;
+            GetWindowRect(w, &r);
+            MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&r), 2);
+            const int saved = SaveDC(dc);
+            IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
+            SetViewportOrgEx(dc, r.left, r.top, nullptr);
+            SendMessageW(w, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+            RestoreDC(dc, saved);
+            self(self, c.name);
+        }
+    };
+    paint(paint, form::kName);
+}
+
 void TForm1::setIcons() {
     iconsSet_ = true;
     for (HICON icon : icons_)
@@ -342,6 +387,13 @@ void TForm1::show(int showCommand) {
     ShowWindow(hwnd_, showCommand);
     if (!shown_) {
         shown_ = true;
+        // The first screen's controls become visible only now, by their style alone:
+        // showing the window has given none of them anything to erase or paint, and
+        // the window's first paint draws them (paintFirst).
+        for (std::string_view name : shownWithWindow_)
+            if (HWND w = controls_.made(name))
+                SetWindowLongPtrW(w, GWL_STYLE, GetWindowLongPtrW(w, GWL_STYLE) | WS_VISIBLE);
+        shownWithWindow_.clear();
         SetFocus(control(cinco::focus::first()));
         FormShow();
     }
@@ -411,14 +463,18 @@ LRESULT TForm1::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_ERASEBKGND:
         return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd_, &ps);
-        win32::fill(gdi_, dc, ps.rcPaint, form::kCyanNight.face);
-        EndPaint(hwnd_, &ps);
-        painted_ = true;
+    case WM_PAINT:
+        if (!painted_) {
+            paintFirst();
+            return 0;
+        }
+        {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(hwnd_, &ps);
+            win32::fill(gdi_, dc, ps.rcPaint, form::kCyanNight.face);
+            EndPaint(hwnd_, &ps);
+        }
         return 0;
-    }
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED && lParam)
             click(reinterpret_cast<HWND>(lParam));

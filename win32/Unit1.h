@@ -17,6 +17,7 @@
 
 #include <map>
 #include <string_view>
+#include <vector>
 
 // The window is built from its description (game/form.h). It carries the game: a
 // click on a control calls its handler in the rules, which redraw a level through
@@ -31,7 +32,8 @@ public:
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
-    // ShowWindow and UpdateWindow; the first show calls FormShow.
+    // ShowWindow and UpdateWindow; the first show calls FormShow, and its paint
+    // draws the first screen's controls too.
     void show(int showCommand);
     HWND handle() const { return hwnd_; }
     // A control's child window by its name ("Button3", "img_lv0", "Panel1"...), made
@@ -79,6 +81,8 @@ private:
         return scaled(c.geometry.right()) - scaled(c.geometry.left);
     }
     void drawLabel(const DRAWITEMSTRUCT& item);
+    void paintFirst();
+    void paintControls(HDC dc);
     void applyFonts();
     void setIcons();
     void click(HWND control);
@@ -92,6 +96,8 @@ private:
     bool shown_ = false;
     bool painted_ = false;
     bool closing_ = false;
+    // The controls made hidden before the first show, which it shows.
+    std::vector<std::string_view> shownWithWindow_;
     HWND lastFocus_ = nullptr; // the focused control when the window was last deactivated
     HICON icons_[2] = {};
     bool iconsSet_ = false; // once after the first paint, and at each new resolution

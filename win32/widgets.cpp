@@ -90,9 +90,7 @@ SIZE shownSize(HWND picture, PictureData& data) {
             std::min<LONG>(client.bottom, MulDiv(fitted.height, dpi, 96))};
 }
 
-void paintPicture(HWND picture, PictureData& data) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(picture, &ps);
+void drawPicture(HWND picture, PictureData& data, HDC dc) {
     preparePicture(picture);
     if (data.bitmap) {
         HDC source = CreateCompatibleDC(dc);
@@ -100,8 +98,15 @@ void paintPicture(HWND picture, PictureData& data) {
         BitBlt(dc, 0, 0, data.bitmapSize.cx, data.bitmapSize.cy, source, 0, 0, SRCCOPY);
         SelectObject(source, old);
         DeleteDC(source);
-        ExcludeClipRect(dc, 0, 0, data.bitmapSize.cx, data.bitmapSize.cy);
     }
+}
+
+void paintPicture(HWND picture, PictureData& data) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(picture, &ps);
+    drawPicture(picture, data, dc);
+    if (data.bitmap)
+        ExcludeClipRect(dc, 0, 0, data.bitmapSize.cx, data.bitmapSize.cy);
     // What the picture leaves shows its parent, the panel and its frame.
     HWND parent = GetParent(picture);
     POINT origin{0, 0};
@@ -119,6 +124,9 @@ LRESULT pictureMessage(HWND picture, PictureData& data, UINT message, WPARAM wPa
     case WM_PAINT:
         paintPicture(picture, data);
         return 0;
+    case WM_PRINTCLIENT:
+        drawPicture(picture, data, reinterpret_cast<HDC>(wParam));
+        return 0;
     case WM_NCHITTEST:
         return HTTRANSPARENT; // a picture takes no click, as a static one
     case WM_NCDESTROY:
@@ -131,6 +139,18 @@ LRESULT pictureMessage(HWND picture, PictureData& data, UINT message, WPARAM wPa
     return DefWindowProcW(picture, message, wParam, lParam);
 }
 
+// As an owner-drawn static: its parent draws it whole.
+void drawLabel(HWND label, HDC dc) {
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_STATIC;
+    item.CtlID = UINT(GetDlgCtrlID(label));
+    item.itemAction = ODA_DRAWENTIRE;
+    item.hwndItem = label;
+    item.hDC = dc;
+    GetClientRect(label, &item.rcItem);
+    SendMessageW(GetParent(label), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+}
+
 LRESULT labelMessage(HWND label, LabelData& data, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE:
@@ -140,19 +160,14 @@ LRESULT labelMessage(HWND label, LabelData& data, UINT message, WPARAM wParam, L
     case WM_ERASEBKGND:
         return 1;
     case WM_PAINT: {
-        // As an owner-drawn static: its parent draws it whole.
         PAINTSTRUCT ps;
-        DRAWITEMSTRUCT item{};
-        item.CtlType = ODT_STATIC;
-        item.CtlID = UINT(GetDlgCtrlID(label));
-        item.itemAction = ODA_DRAWENTIRE;
-        item.hwndItem = label;
-        item.hDC = BeginPaint(label, &ps);
-        GetClientRect(label, &item.rcItem);
-        SendMessageW(GetParent(label), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+        drawLabel(label, BeginPaint(label, &ps));
         EndPaint(label, &ps);
         return 0;
     }
+    case WM_PRINTCLIENT:
+        drawLabel(label, reinterpret_cast<HDC>(wParam));
+        return 0;
     case WM_NCHITTEST:
         return HTTRANSPARENT;
     case WM_GETOBJECT:
@@ -175,9 +190,7 @@ void redraw(HWND button) {
     InvalidateRect(button, nullptr, FALSE);
 }
 
-void paintButton(HWND button, const ButtonData& data) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(button, &ps);
+void paintButton(HWND button, const ButtonData& data, HDC dc) {
     RECT r;
     GetClientRect(button, &r);
     const std::wstring caption = windowText(button);
@@ -186,7 +199,6 @@ void paintButton(HWND button, const ButtonData& data) {
                           data.checked};
     if (data.gdi)
         (data.checkBox ? drawCheckBox : drawButton)(*data.gdi, dc, r, face);
-    EndPaint(button, &ps);
 }
 
 void setChecked(HWND button, ButtonData& data, bool checked) {
@@ -219,8 +231,14 @@ LRESULT buttonMessage(HWND button, ButtonData& b, UINT message, WPARAM wParam, L
         break;
     case WM_ERASEBKGND:
         return 1;
-    case WM_PAINT:
-        paintButton(button, b);
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        paintButton(button, b, BeginPaint(button, &ps));
+        EndPaint(button, &ps);
+        return 0;
+    }
+    case WM_PRINTCLIENT:
+        paintButton(button, b, reinterpret_cast<HDC>(wParam));
         return 0;
     case WM_SETFONT:
         b.font = reinterpret_cast<HFONT>(wParam);

@@ -173,8 +173,10 @@ std::size_t pixelsApart(const Image& a, const Image& b) {
 
 } // namespace
 
-TEST_CASE("first paint: the first picture is drawn pixel for pixel at 96 and 192 dpi without "
-          "starting COM; its decoder and the picture descriptions come after") {
+TEST_CASE(
+    "first paint: the window draws its first screen whole, as each control then draws itself; "
+    "the first picture is drawn pixel for pixel at 96 and 192 dpi without starting COM; its "
+    "decoder and the picture descriptions come after") {
     // As main starts the game, with no idle turn before the first paint.
     TForm1 form(GetModuleHandleW(nullptr));
     form.show(SW_SHOWNORMAL);
@@ -187,6 +189,12 @@ TEST_CASE("first paint: the first picture is drawn pixel for pixel at 96 and 192
             }
     };
     drain();
+    const Image first = capture(form.handle());
+    RedrawWindow(form.handle(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    CHECK(pixelsApart(capture(form.handle()), first) == 0,
+          pixelsApart(capture(form.handle()), first)
+              << " pixels of the first paint differ from the controls' own painting");
     HWND picture = form.control("img_lv0");
     const std::string dir = CINCO_PICTURES_DIR;
     struct Step {
