@@ -24,8 +24,11 @@ QImage carriedImage(const QString& resourcePath) {
         return {};
     // Stored uncompressed, this is the program's own copy, read where it lies.
     const QByteArray bytes = resource.uncompressedData();
-    const std::span file(reinterpret_cast<const std::byte*>(bytes.constData()),
-                         std::size_t(bytes.size()));
+    return runsImage(std::span(reinterpret_cast<const std::byte*>(bytes.constData()),
+                               std::size_t(bytes.size())));
+}
+
+QImage runsImage(std::span<const std::byte> file) {
     const PicSize size = pixelRunsSize(file);
     if (size.width == 0)
         return {};

@@ -15,6 +15,10 @@ namespace cinco {
 // does not unpack whole. Starts no image decoder.
 QImage carriedImage(const QString& resourcePath);
 
+// The image a runs file unpacks to, in QImage::Format_ARGB32_Premultiplied; a null
+// image for a file that does not unpack whole.
+QImage runsImage(std::span<const std::byte> file);
+
 // The bytes of a runs file among the program's resources, where they lie in the
 // program; empty where there is none, or it is stored compressed.
 std::span<const std::byte> carriedRuns(const QString& resourcePath);

@@ -277,10 +277,8 @@ void TForm1::fit(std::string_view name) {
     HWND w = controls_.made(name);
     if (!c || !w || c->kind != form::Kind::Label)
         return;
-    std::wstring text(std::size_t(GetWindowTextLengthW(w)) + 1, L'\0');
-    text.resize(std::size_t(GetWindowTextW(w, text.data(), int(text.size()))));
     win32::TextLayout& layout = labels_[w];
-    layout = labelLayout(*c, text);
+    layout = labelLayout(*c, win32::windowText(w));
     const SIZE size = labelSize(*c, layout);
     SetWindowPos(w, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(w, nullptr, TRUE);

@@ -3,6 +3,7 @@
 #include <initguid.h> // this file defines the property ids it uses
 
 #include "accessibility.h"
+#include "text.h"
 #include "widgets.h"
 
 namespace cinco::win32 {
@@ -82,12 +83,6 @@ HRESULT giveLong(LONG value, VARIANT* out) {
     out->vt = VT_I4;
     out->lVal = value;
     return S_OK;
-}
-
-std::wstring windowText(HWND window) {
-    std::wstring text(std::size_t(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(std::size_t(GetWindowTextW(window, text.data(), int(text.size()))));
-    return text;
 }
 
 // A control's state, as the system's own controls report it.

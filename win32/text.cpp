@@ -6,6 +6,12 @@
 
 namespace cinco::win32 {
 
+std::wstring windowText(HWND window) {
+    std::wstring text(std::size_t(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(std::size_t(GetWindowTextW(window, text.data(), int(text.size()))));
+    return text;
+}
+
 std::wstring widen(std::string_view utf8) {
     if (utf8.empty())
         return {};

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 #include <string_view>
 
@@ -13,5 +15,8 @@ std::string narrow(std::wstring_view utf16);
 // A caption as GDI draws it: each lone carriage return, the game's line break,
 // becomes a carriage return and a line feed.
 std::wstring shownText(std::string_view caption);
+
+// A window's text, whole.
+std::wstring windowText(HWND window);
 
 } // namespace cinco::win32

@@ -4,6 +4,7 @@
 
 #include "draw.h"
 #include "renditions.h"
+#include "text.h"
 #include "window_data.h"
 
 #include <windowsx.h>
@@ -174,12 +175,6 @@ LRESULT labelMessage(HWND label, LabelData& data, UINT message, WPARAM wParam, L
         return objectOf(data.accessible, label, wParam, lParam);
     }
     return DefWindowProcW(label, message, wParam, lParam);
-}
-
-std::wstring windowText(HWND window) {
-    std::wstring text(std::size_t(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(std::size_t(GetWindowTextW(window, text.data(), int(text.size()))));
-    return text;
 }
 
 bool isPressed(const ButtonData& data) {

@@ -38,6 +38,32 @@ void readPixels(const std::byte* from, std::size_t count, std::uint32_t* to) {
     }
 }
 
+// Reads the records after the header until `wanted` of the picture's `total` pixels
+// are told, handing each to `take(first, count, run, from)`: pixels first to
+// first + count - 1, all alike and told once at `from` for a run, else each in turn
+// from `from`. The bytes read so far, header included; 0 for a file that ends inside
+// a record or tells more pixels than the picture has.
+template <typename Take>
+std::size_t readRecords(std::span<const std::byte> file, std::size_t total, std::size_t wanted,
+                        Take take) {
+    std::size_t in = kPixelRunsHeaderSize, out = 0;
+    while (out < wanted) {
+        if (file.size() - in < 2)
+            return 0;
+        const std::uint32_t n = readLe(file.data() + in, 2);
+        in += 2;
+        const std::size_t count = (n & ~std::uint32_t(kRunBit)) + 1;
+        const bool run = n & kRunBit;
+        const std::size_t stored = run ? 1 : count;
+        if (count > total - out || (file.size() - in) / kPixel < stored)
+            return 0;
+        take(out, count, run, file.data() + in);
+        in += stored * kPixel;
+        out += count;
+    }
+    return in;
+}
+
 } // namespace
 
 std::string pixelRunsFileName(std::string_view pngFileName) {
@@ -59,31 +85,16 @@ PicSize pixelRunsSize(std::span<const std::byte> file) {
 
 bool unpackPixelRuns(std::span<const std::byte> file, std::span<std::uint32_t> pixels) {
     const PicSize size = pixelRunsSize(file);
-    if (size.width == 0 || pixels.size() != std::size_t(size.width) * std::size_t(size.height))
+    const std::size_t total = std::size_t(size.width) * std::size_t(size.height);
+    if (size.width == 0 || pixels.size() != total)
         return false;
-    std::size_t in = kPixelRunsHeaderSize, out = 0;
-    while (out < pixels.size()) {
-        if (file.size() - in < 2)
-            return false;
-        const std::uint32_t n = readLe(file.data() + in, 2);
-        in += 2;
-        const std::size_t count = (n & ~std::uint32_t(kRunBit)) + 1;
-        if (count > pixels.size() - out)
-            return false;
-        if (n & kRunBit) {
-            if (file.size() - in < kPixel)
-                return false;
-            std::fill_n(pixels.data() + out, count, readLe(file.data() + in, 4));
-            in += kPixel;
-        } else {
-            if ((file.size() - in) / kPixel < count)
-                return false;
-            readPixels(file.data() + in, count, pixels.data() + out);
-            in += count * kPixel;
-        }
-        out += count;
-    }
-    return in == file.size();
+    return readRecords(file, total, total,
+                       [&](std::size_t first, std::size_t count, bool run, const std::byte* from) {
+                           if (run)
+                               std::fill_n(pixels.data() + first, count, readLe(from, 4));
+                           else
+                               readPixels(from, count, pixels.data() + first);
+                       }) == file.size();
 }
 
 bool pixelRunsOpaque(std::span<const std::byte> file) {
@@ -91,30 +102,13 @@ bool pixelRunsOpaque(std::span<const std::byte> file) {
     if (size.width == 0)
         return false;
     const std::size_t total = std::size_t(size.width) * std::size_t(size.height);
-    std::size_t in = kPixelRunsHeaderSize, out = 0;
     std::uint32_t all = 0xffffffffu; // every pixel's bits, and-ed
-    while (out < total) {
-        if (file.size() - in < 2)
-            return false;
-        const std::uint32_t n = readLe(file.data() + in, 2);
-        in += 2;
-        const std::size_t count = (n & ~std::uint32_t(kRunBit)) + 1;
-        const std::size_t stored = n & kRunBit ? 1 : count;
-        if (count > total - out || (file.size() - in) / kPixel < stored)
-            return false;
-        for (const std::byte* at = file.data() + in; at != file.data() + in + stored * kPixel;
-             at += kPixel) {
-            std::uint32_t word;
-            std::memcpy(&word, at, kPixel);
-            all &= word;
-        }
-        in += stored * kPixel;
-        out += count;
-    }
-    // The alpha byte of each little-endian pixel is its last.
-    const std::uint32_t alpha =
-        std::endian::native == std::endian::little ? all >> 24 : all & 0xffu;
-    return in == file.size() && alpha == 0xffu;
+    const std::size_t read = readRecords(
+        file, total, total, [&](std::size_t, std::size_t count, bool run, const std::byte* from) {
+            for (std::size_t i = 0; i < (run ? 1 : count); ++i)
+                all &= readLe(from + i * kPixel, 4);
+        });
+    return read == file.size() && all >> 24 == 0xffu;
 }
 
 bool unpackPixelRunsRect(std::span<const std::byte> file, int left, int top, int width, int height,
@@ -124,46 +118,35 @@ bool unpackPixelRunsRect(std::span<const std::byte> file, int left, int top, int
         left > size.width - width || top > size.height - height || stride < std::size_t(width) ||
         to.size() < std::size_t(height - 1) * stride + std::size_t(width))
         return false;
-    const int right = left + width, bottom = top + height;
-    std::size_t in = kPixelRunsHeaderSize;
-    int row = 0, column = 0; // of the next pixel the file tells
-    while (row < bottom) {
-        if (file.size() - in < 2)
-            return false;
-        const std::uint32_t n = readLe(file.data() + in, 2);
-        in += 2;
-        std::size_t count = (n & ~std::uint32_t(kRunBit)) + 1;
-        const bool run = n & kRunBit;
-        if ((file.size() - in) / kPixel < (run ? 1 : count))
-            return false;
-        const std::byte* from = file.data() + in;
-        in += (run ? 1 : count) * kPixel;
-        // The record, row by row, and of each row the part inside the rectangle.
+    const std::size_t w = std::size_t(size.width);
+    const std::size_t right = std::size_t(left + width), bottom = std::size_t(top + height);
+    // Each record row by row, and of each row the part inside the rectangle; the file
+    // read only down to the rectangle's last row.
+    const auto take = [&](std::size_t first, std::size_t count, bool run, const std::byte* from) {
+        std::size_t row = first / w, column = first % w;
         while (count > 0 && row < bottom) {
-            if (row >= size.height)
-                return false;
-            const int along = int(std::min(count, std::size_t(size.width - column)));
-            const int start = std::max(column, left), end = std::min(column + along, right);
-            if (row >= top && start < end) {
+            const std::size_t along = std::min(count, w - column);
+            const std::size_t start = std::max(column, std::size_t(left)),
+                              end = std::min(column + along, right);
+            if (row >= std::size_t(top) && start < end) {
                 std::uint32_t* target =
-                    to.data() + std::size_t(row - top) * stride + std::size_t(start - left);
+                    to.data() + (row - std::size_t(top)) * stride + (start - std::size_t(left));
                 if (run)
                     std::fill_n(target, end - start, readLe(from, 4));
                 else
-                    readPixels(from + std::size_t(start - column) * kPixel,
-                               std::size_t(end - start), target);
+                    readPixels(from + (start - column) * kPixel, end - start, target);
             }
             if (!run)
-                from += std::size_t(along) * kPixel;
-            count -= std::size_t(along);
+                from += along * kPixel;
+            count -= along;
             column += along;
-            if (column == size.width) {
+            if (column == w) {
                 column = 0;
                 ++row;
             }
         }
-    }
-    return true;
+    };
+    return readRecords(file, w * std::size_t(size.height), bottom * w, take) != 0;
 }
 
 std::vector<std::byte> packPixelRuns(PicSize size, std::span<const std::uint32_t> pixels) {

@@ -142,8 +142,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
     if (!paintRunsStraight(painter)) {
         // A surface the runs cannot go straight onto: the picture unpacked once.
         if (scaled_.isNull() && !runs_.empty())
-            scaled_ = carriedImage(carriedRenditionPath(QString::fromLatin1(picture_->controlName),
-                                                        renditionDensity(scaledDpr_)));
+            scaled_ = runsImage(runs_);
         if (!scaled_.isNull())
             painter.drawImage(QRectF(pictureRect()), scaled_);
     }

@@ -43,8 +43,7 @@ Seen Driver::seen(std::string_view name) const {
     HWND h = control(name);
     if (!h)
         return s;
-    std::wstring text(GetWindowTextLengthW(h) + 1, L'\0');
-    text.resize(GetWindowTextW(h, text.data(), int(text.size())));
+    std::wstring text = cinco::win32::windowText(h);
     // A line break is "\r\n" in a Windows control, "\r" in the rules.
     for (size_t at; (at = text.find(L"\r\n")) != std::wstring::npos;)
         text.erase(at + 1, 1);

@@ -72,6 +72,18 @@ QImage unpacked(const QByteArray& file) {
     return image;
 }
 
+// Whether the rectangle reader unpacks a file's whole picture, read from a copy of
+// exactly the file's size.
+bool unpacksAsRectangle(const QByteArray& file) {
+    const std::vector<std::byte> bytes(reinterpret_cast<const std::byte*>(file.constData()),
+                                       reinterpret_cast<const std::byte*>(file.constData()) +
+                                           file.size());
+    const cinco::PicSize size = cinco::pixelRunsSize(bytes);
+    std::vector<std::uint32_t> words(std::size_t(size.width) * std::size_t(size.height));
+    return size.width > 0 && cinco::unpackPixelRunsRect(bytes, 0, 0, size.width, size.height, words,
+                                                        std::size_t(size.width));
+}
+
 QImage filled(int width, int height, QRgb colour) {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(colour);
@@ -163,7 +175,12 @@ void PixelRunsTest::refusesWhatIsNotAWholeFile_data() {
 
 void PixelRunsTest::refusesWhatIsNotAWholeFile() {
     QFETCH(QByteArray, file);
-    QCOMPARE(unpacked(file).isNull(), QByteArray(QTest::currentDataTag()) != "whole");
+    const QByteArray tag(QTest::currentDataTag());
+    QCOMPARE(unpacked(file).isNull(), tag != "whole");
+    // The rectangle reader refuses the same files, but for what lies past the last
+    // row, which it does not read.
+    QCOMPARE(unpacksAsRectangle(file),
+             tag == "whole" || tag == "a byte over" || tag == "a record over");
 }
 
 void PixelRunsTest::unpacksARectangleIntoRowsApart_data() {
