@@ -464,9 +464,7 @@ LRESULT TForm1::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT:
         if (!painted_) {
             paintFirst();
-            return 0;
-        }
-        {
+        } else {
             PAINTSTRUCT ps;
             HDC dc = BeginPaint(hwnd_, &ps);
             win32::fill(gdi_, dc, ps.rcPaint, form::kCyanNight.face);

@@ -141,7 +141,7 @@ LRESULT pictureMessage(HWND picture, PictureData& data, UINT message, WPARAM wPa
 }
 
 // As an owner-drawn static: its parent draws it whole.
-void drawLabel(HWND label, HDC dc) {
+void paintLabel(HWND label, HDC dc) {
     DRAWITEMSTRUCT item{};
     item.CtlType = ODT_STATIC;
     item.CtlID = UINT(GetDlgCtrlID(label));
@@ -162,12 +162,12 @@ LRESULT labelMessage(HWND label, LabelData& data, UINT message, WPARAM wParam, L
         return 1;
     case WM_PAINT: {
         PAINTSTRUCT ps;
-        drawLabel(label, BeginPaint(label, &ps));
+        paintLabel(label, BeginPaint(label, &ps));
         EndPaint(label, &ps);
         return 0;
     }
     case WM_PRINTCLIENT:
-        drawLabel(label, reinterpret_cast<HDC>(wParam));
+        paintLabel(label, reinterpret_cast<HDC>(wParam));
         return 0;
     case WM_NCHITTEST:
         return HTTRANSPARENT;
