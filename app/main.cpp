@@ -3,7 +3,9 @@
 #include "Unit1.h"
 #include "command_line.h"
 #include "display_guard.h"
+#include "language.h"
 #include "startup.h"
+#include "text.h"
 
 #include <QApplication>
 
@@ -27,6 +29,9 @@ int main(int argc, char* argv[]) {
     case cinco::CommandLine::Action::Play:
         break;
     }
+    // The language --lang names, or the first the desktop asks for that the game speaks.
+    cinco::text::use(line.language.empty() ? cinco::text::choose(cinco::environmentLocales())
+                                           : line.language);
 
     std::optional<QApplication> app;
     {
