@@ -30,8 +30,7 @@ int main(int argc, char* argv[]) {
         break;
     }
     // The language --lang names, or the first the desktop asks for that the game speaks.
-    cinco::text::use(line.language.empty() ? cinco::text::choose(cinco::environmentLocales())
-                                           : line.language);
+    cinco::text::use(cinco::playedLanguage(line.language));
 
     std::optional<QApplication> app;
     {

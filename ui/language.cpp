@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "language.h"
 
+#include "text.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
@@ -27,6 +29,10 @@ std::vector<std::string> environmentLocales() {
             break;
         }
     return locales;
+}
+
+std::string_view playedLanguage(std::string_view chosen) {
+    return chosen.empty() ? text::choose(environmentLocales()) : chosen;
 }
 
 } // namespace cinco
