@@ -2,11 +2,17 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Sourced by ./play and ./test; expects $ROOT to be the repository.
 
-# Debian 12 packages. BUILD_PACKAGES build and run the game, and are all ./play
-# installs (gettext and python3: the translations are checked and compiled in);
-# TEST_PACKAGES are what the tests use besides (./test installs both).
-BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev gettext python3
-                fonts-liberation fonts-wine fonttools)
+# The Debian releases these scripts install packages on; the README's "Debian
+# releases" table says what differs between them. Every package below has the same
+# name on each.
+SUPPORTED_RELEASES=(12 13)
+SUPPORTED_NAMES="Debian 12 (bookworm) and Debian 13 (trixie)"
+
+# BUILD_PACKAGES build and run the game, and are all ./play installs (gettext and
+# python3: the translations are checked and compiled in); TEST_PACKAGES are what
+# the tests use besides (./test installs both).
+BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev fonttools
+                gettext python3)
 TEST_PACKAGES=(libgtest-dev xvfb xauth x11-utils imagemagick desktop-file-utils appstream weston
                binutils-mingw-w64-x86-64 libxml2-utils dpkg-dev file valgrind xdotool qt6-wayland binutils
                clang-format git lintian man-db
@@ -19,7 +25,7 @@ WEB_PACKAGES=("${WEB_BUILD_PACKAGES[@]}" chromium firefox-esr webkit2gtk-driver 
 # (./play --windows), and its tests under Wine on a virtual X server (win32/test).
 # make-msi writes the MSI's summary information with Debian's Python and libmsi.
 WINDOWS_BUILD_PACKAGES=(cmake make gettext python3 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
-                        msitools wixl zip python3-gi gir1.2-libmsi-1.0 fonts-liberation fonts-wine)
+                        msitools wixl zip python3-gi gir1.2-libmsi-1.0)
 WINDOWS_PACKAGES=("${WINDOWS_BUILD_PACKAGES[@]}" wine wine64 xvfb xauth unzip)
 # tools/release: the .deb (dpkg-shlibdeps, file) and the checks of what it made (unzip),
 # and what its test uses besides:
@@ -45,6 +51,16 @@ as_root() {
     fi
 }
 
+# debian_release: the Debian release this machine runs (12, 13), or nothing when it is
+# another system or a release without a number (testing, unstable).
+debian_release() {
+    (. /etc/os-release 2>/dev/null && [ "${ID:-}" = debian ] && echo "${VERSION_ID:-}")
+}
+
+os_name() {
+    (. /etc/os-release 2>/dev/null && echo "${PRETTY_NAME:-$ID}") || uname -s
+}
+
 install_packages() {
     local missing=()
     for pkg in "$@"; do
@@ -52,8 +68,12 @@ install_packages() {
             missing+=("$pkg")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    if ! command -v apt-get >/dev/null 2>&1; then
-        echo "error: missing packages (${missing[*]}) and no apt-get: this script expects Debian 12." >&2
+    local release
+    release=$(debian_release)
+    if ! command -v apt-get >/dev/null 2>&1 || [[ " ${SUPPORTED_RELEASES[*]} " != *" $release "* ]]; then
+        echo "error: these packages are missing: ${missing[*]}" >&2
+        echo "       This script installs them on $SUPPORTED_NAMES only, and this machine is" \
+             "$(os_name). Install them yourself (or their equivalents), then run it again." >&2
         exit 1
     fi
     say "Installing ${missing[*]} (a few minutes on a fresh machine)"

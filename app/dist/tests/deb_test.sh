@@ -46,12 +46,26 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not $version"
 [ "$(field Section)" = games ] || fail "Section is '$(field Section)'"
 [ "$(field Maintainer)" = "$maintainer" ] || fail "Maintainer is '$(field Maintainer)'"
-[ -z "$(field Homepage)" ] || fail "the package names a homepage: $(field Homepage)"
 echo "Depends: $(field Depends)"
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
-# The libraries come from dpkg-shlibdeps; the xcb platform plugin is part of libqt6gui6.
-for pkg in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
-    grep -qxF "$pkg" <<<"$depends" || fail "Depends lacks $pkg"
+# The libraries come from dpkg-shlibdeps: every library the packaged program links
+# is a dependency, under the name of the package this release ships it in
+# (libqt6core6 on Debian 12, libqt6core6t64 on 13). The xcb platform plugin is part
+# of libqt6gui6.
+mkdir "$work/tree"
+dpkg-deb -x "$deb" "$work/tree"
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+needed=$(objdump -p "$work/tree/usr/games/cinco-pistas" | awk '$1 == "NEEDED" {print $2}')
+for lib in libc.so.6 libstdc++.so.6 libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6; do
+    grep -qxF "$lib" <<<"$needed" || fail "the program does not link $lib"
+done
+for lib in $needed; do
+    pkg=$(dpkg-query -S "*/$multiarch/$lib" 2>/dev/null | sed -n '1s/:.*//p')
+    if [ -z "$pkg" ]; then
+        fail "no installed package holds $lib"
+    else
+        grep -qxF "$pkg" <<<"$depends" || fail "Depends lacks $pkg, which holds $lib"
+    fi
 done
 # qt6-qpa-plugins holds only plugins the game does not use (VNC, TUIO).
 ! grep -qxF qt6-qpa-plugins <<<"$depends" || fail "Depends names qt6-qpa-plugins"
@@ -67,8 +81,10 @@ done
 dpkg-deb -c "$deb" | awk '$2 != "root/root" {print; bad=1} END {exit bad}' ||
     fail "files not owned by root/root"
 
-mkdir "$work/tree"
-dpkg-deb -x "$deb" "$work/tree"
+# The package's homepage is the metainfo's (both from project(HOMEPAGE_URL)).
+homepage=$(sed -n 's|.*<url type="homepage">\(.*\)</url>.*|\1|p' "$work/tree/usr/share/metainfo/$id.metainfo.xml")
+[ -n "$homepage" ] && [ "$(field Homepage)" = "$homepage" ] ||
+    fail "Homepage is '$(field Homepage)', the metainfo's '$homepage'"
 grep -qx "Exec=/usr/games/cinco-pistas" "$work/tree/usr/share/applications/$id.desktop" ||
     fail "the launcher does not start /usr/games/cinco-pistas"
 # The changelog's entry is this version, signed by the maintainer.

@@ -62,6 +62,7 @@ grep -q '^ *cinco-pistas - five deduction puzzles' "$work/manual.txt" ||
 lexgrog "$root/$manual" >/dev/null || fail "lexgrog finds no whatis entry in $manual"
 
 # The installed tree as a software centre sees it: metainfo, launcher and icon together.
-appstreamcli validate-tree --no-net --strict "$root" || fail "appstreamcli validate-tree"
+bash "$(dirname "${BASH_SOURCE[0]}")/appstream_validate.sh" validate-tree "$root" ||
+    fail "appstreamcli validate-tree"
 
 exit $status
