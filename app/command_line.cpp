@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "command_line.h"
 
-#include "text.h"
+#include "texts.h"
 #include "version.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "display_guard.h"
 #include "language.h"
 #include "startup.h"
-#include "text.h"
+#include "texts.h"
 
 #include <QApplication>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "form.h"
-#include "text.h"
+#include "texts.h"
 
 #include <array>
 #include <string>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "rect.h"
-#include "text.h"
+#include "texts.h"
 
 #include <array>
 #include <cstddef>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "game.h"
 
-#include "text.h"
+#include "texts.h"
 
 #include <initializer_list>
 #include <string>

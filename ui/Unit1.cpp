@@ -9,7 +9,7 @@
 #include "fonts.h"
 #include "form.h"
 #include "pictures.h"
-#include "text.h"
+#include "texts.h"
 #include "widgets/area_check_box.h"
 #include "widgets/auto_label.h"
 #include "widgets/bevel_panel.h"

@@ -3,7 +3,7 @@
 #include "picture_text.h"
 
 #include "cases.h"
-#include "text.h"
+#include "texts.h"
 
 #include <vector>
 

@@ -8,7 +8,7 @@
 namespace cinco::picture_text {
 
 // A short name for a picture control ("Imagem do nível 1"), empty for other names.
-// UTF-8, in the language in use (text.h), as the description is.
+// UTF-8, in the language in use (texts.h), as the description is.
 std::string name(std::string_view control);
 
 // Every case of the puzzle a picture carries, row by row, so the puzzle can be

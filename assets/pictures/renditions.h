@@ -4,7 +4,7 @@
 #pragma once
 
 #include "fitting.h"
-#include "text.h"
+#include "texts.h"
 
 #include <array>
 #include <string>

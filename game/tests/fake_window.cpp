@@ -3,7 +3,7 @@
 #include "fake_window.h"
 
 #include "form.h"
-#include "text.h"
+#include "texts.h"
 
 namespace cinco::testing {
 

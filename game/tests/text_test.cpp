@@ -4,7 +4,7 @@
 #include "catalogue.h"
 #include "picture_text.h"
 #include "play.h"
-#include "text.h"
+#include "texts.h"
 
 #include <gtest/gtest.h>
 

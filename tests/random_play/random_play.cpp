@@ -11,7 +11,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "Unit1.h"
 #include "test_language.h"
-#include "text.h"
+#include "texts.h"
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>

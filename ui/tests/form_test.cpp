@@ -5,7 +5,7 @@
 #include "fonts.h"
 #include "form.h"
 #include "test_language.h"
-#include "text.h"
+#include "texts.h"
 #include "widgets/auto_label.h"
 #include "widgets/picture_box.h"
 #include "wrap.h"

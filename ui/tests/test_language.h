@@ -3,7 +3,7 @@
 #pragma once
 
 #include "language.h"
-#include "text.h"
+#include "texts.h"
 
 #include <cstdlib>
 #include <string_view>

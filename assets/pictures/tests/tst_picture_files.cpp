@@ -7,7 +7,7 @@
 #include "layout.h"
 #include "pictures.h"
 #include "renditions.h"
-#include "text.h"
+#include "texts.h"
 
 #include <QFile>
 #include <QImage>

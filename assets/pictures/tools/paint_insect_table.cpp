@@ -4,7 +4,7 @@
 #include "layout.h"
 #include "paint.h"
 #include "painters.h"
-#include "text.h"
+#include "texts.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

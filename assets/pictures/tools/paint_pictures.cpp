@@ -8,7 +8,7 @@
 #include "pictures.h"
 #include "pixel_runs.h"
 #include "renditions.h"
-#include "text.h"
+#include "texts.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -1,5 +1,5 @@
-// text.h: the texts a player meets, in the player's language, from the catalogue built into the
-// game. SPDX-License-Identifier: GPL-2.0-or-later
+// texts.h: the texts a player meets, in the player's language, from the catalogue built in.
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 #include <initializer_list>

@@ -1,6 +1,6 @@
-// text.cpp: the language in use, the look-up of a text in it, and the language a locale list picks.
-// SPDX-License-Identifier: GPL-2.0-or-later
-#include "text.h"
+// texts.cpp: the language in use, the look-up of a text in it, and the language a locale list
+// picks. SPDX-License-Identifier: GPL-2.0-or-later
+#include "texts.h"
 
 #include "catalogue.h"
 
