@@ -361,15 +361,19 @@ void FormTest::captionsFitTheirControls() {
     const qreal d = density;
 
     std::map<std::string_view, std::set<QString>> shown;
+    std::map<QString, int> qtLines; // a question's lines as the window draws it
     QStringList faults;
     for (int rightMask = 0; rightMask < 32; ++rightMask) {
         TForm1 window;
         const auto look = [&] {
             for (const form::Control& c : form::kControls) {
                 QWidget* w = find(window, std::string(c.name).c_str());
-                if (auto* label = qobject_cast<cinco::AutoLabel*>(w))
+                if (auto* label = qobject_cast<cinco::AutoLabel*>(w)) {
                     shown[c.name].insert(label->caption());
-                else if (auto* button = qobject_cast<QAbstractButton*>(w))
+                    if (c.sizing == form::Sizing::WrapToWidth)
+                        qtLines[label->caption()] =
+                            qRound(label->height() / QFontMetricsF(label->font()).lineSpacing());
+                } else if (auto* button = qobject_cast<QAbstractButton*>(w))
                     shown[c.name].insert(button->text());
             }
         };
@@ -439,6 +443,10 @@ void FormTest::captionsFitTheirControls() {
                         });
                     check(wrapped.size() * metrics.lineSpacing(), (room("Panel1").top - at.top) * d,
                           "tall");
+                    if (density == 1 && int(wrapped.size()) != qtLines[caption])
+                        fault(QStringLiteral("%1 lines in the core's word wrap, %2 in the window")
+                                  .arg(wrapped.size())
+                                  .arg(qtLines[caption]));
                 } else {
                     check(at.left * d + wide, form::kWidth * d, "reaching to");
                     if (c.name == "Label2")
