@@ -1,5 +1,5 @@
-// texts.cpp: the language in use, the look-up of a text in it, and the language a locale list
-// picks. SPDX-License-Identifier: GPL-2.0-or-later
+// texts.cpp: the language in use, a text's look-up in it, and the language a locale list picks.
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "texts.h"
 
 #include "catalogue.h"
