@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "command_line.h"
 
+#include "texts.h"
 #include "version.h"
 
 #include <algorithm>
 #include <iterator>
 #include <string_view>
+#include <vector>
 
 namespace cinco {
 
@@ -57,13 +59,23 @@ CommandLine mistake(std::string_view before, std::string_view arg, std::string_v
     std::string line = "cinco-pistas: ";
     line.append(before).append("'").append(arg).append("'").append(after);
     line += " (see cinco-pistas --help)\n";
-    return {CommandLine::Action::Mistake, line};
+    return {CommandLine::Action::Mistake, line, {}};
+}
+
+// "pt and en": the languages the game speaks, the last two joined by `last`.
+std::string spokenLanguages(std::string_view last) {
+    const std::vector<std::string_view> all = text::languages();
+    std::string out;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        out.append(i == 0 ? "" : i + 1 == all.size() ? last : ", ").append(all[i]);
+    return out;
 }
 
 } // namespace
 
 CommandLine parseCommandLine(int argc, const char* const argv[]) {
     bool optionsEnded = false;
+    std::string language;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (optionsEnded || arg.size() < 2 || arg[0] != '-')
@@ -73,9 +85,20 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
             continue;
         }
         if (arg == "-h" || arg == "--help" || arg == "-help")
-            return {CommandLine::Action::Help, {}};
+            return {CommandLine::Action::Help, {}, {}};
         if (arg == "-v" || arg == "--version" || arg == "-version")
-            return {CommandLine::Action::Version, {}};
+            return {CommandLine::Action::Version, {}, {}};
+        if (arg == "--lang" || arg.starts_with("--lang=")) {
+            if (arg == "--lang" && i + 1 == argc)
+                return mistake("option ", arg, " needs a value");
+            const std::string_view value = arg == "--lang" ? argv[++i] : arg.substr(7);
+            const std::vector<std::string_view> spoken = text::languages();
+            if (std::find(spoken.begin(), spoken.end(), value) == spoken.end())
+                return mistake("--lang: the game does not speak ", value,
+                               "; it speaks " + spokenLanguages(" and "));
+            language = value;
+            continue;
+        }
 
         std::string_view name = arg.substr(arg[1] == '-' ? 2 : 1);
         const auto equals = name.find('=');
@@ -88,17 +111,23 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
             ++i;
         }
     }
-    return {};
+    return {CommandLine::Action::Play, {}, language};
 }
 
 std::string usage() {
     return "Usage: cinco-pistas [OPTION]...\n"
-           "Five deduction puzzles in one small window, with texts in Portuguese. Each\n"
+           "Five deduction puzzles in one small window, in Portuguese or in English. Each\n"
            "puzzle is a picture and a question: answer with a button, or tick the boxes\n"
-           "and press \"É isso!\". Any answer moves on; \"Sair\" leaves the game.\n"
+           "and press \"É isso!\" (\"That's it!\"). Any answer moves on; \"Sair\" (\"Quit\")\n"
+           "leaves the game.\n"
            "\n"
            "  -h, --help        show this help and exit\n"
            "  -v, --version     show the version and exit\n"
+           "      --lang LANG   play in LANG: " +
+           spokenLanguages(" or ") +
+           " (by default, the first language\n"
+           "                    of LANGUAGE, LC_ALL, LC_MESSAGES or LANG that the game\n"
+           "                    speaks, else Portuguese)\n"
            "\n"
            "Qt's standard options work too, for example:\n"
            "  -platform NAME    the window system plugin: xcb, wayland, offscreen, ...\n"

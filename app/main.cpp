@@ -3,7 +3,9 @@
 #include "Unit1.h"
 #include "command_line.h"
 #include "display_guard.h"
+#include "language.h"
 #include "startup.h"
+#include "texts.h"
 
 #include <QApplication>
 
@@ -27,6 +29,8 @@ int main(int argc, char* argv[]) {
     case cinco::CommandLine::Action::Play:
         break;
     }
+    // The language --lang names, or the first the desktop asks for that the game speaks.
+    cinco::text::use(cinco::playedLanguage(line.language));
 
     std::optional<QApplication> app;
     {

@@ -242,7 +242,9 @@ void trySetStyle(QApplication& app, const QString& name) {
         QMessageBox box(QMessageBox::Critical,
                         QString::fromUtf8(accessible::kGameName.data(),
                                           qsizetype(accessible::kGameName.size())),
-                        QStringLiteral("Style '%1' not found").arg(name), QMessageBox::Close);
+                        QString::fromStdString(
+                            text::format(text::tr(form::kThemeMissing), {name.toStdString()})),
+                        QMessageBox::Close);
         box.exec();
         return;
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "form.h"
+#include "texts.h"
 
 #include <array>
 #include <string>
@@ -21,20 +22,16 @@ struct Name {
 };
 inline constexpr std::array<Name, 2> kNames{{
     {form::kName, kGameName},
-    {"Panel1", "Quebra-cabeça"},
+    {"Panel1", text::N_("Quebra-cabeça")},
 }};
-// The accessible name of that control; empty for one named by its caption.
-constexpr std::string_view name(std::string_view control) {
-    for (const Name& n : kNames)
-        if (n.control == control)
-            return n.name;
-    return {};
-}
+// The accessible name of that control in the language in use; empty for one
+// named by its caption.
+std::string_view name(std::string_view control);
 
 // What is said after each answer, once the screen it leads to is drawn: the
 // score's caption as a sentence, each line of a verdict below it a sentence of
-// its own ("Pontuação: 191. Congratulations!"). Said after every answer, a wrong
-// one included, whose score is the same as before.
+// its own ("Pontuação: 191. Congratulations!"), in the language in use. Said after every answer, a
+// wrong one included, whose score is the same as before.
 std::string scoreAnnouncement(std::string_view scoreCaption);
 
 } // namespace cinco::accessible

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "form.h"
 
+#include "texts.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -14,11 +16,12 @@ using F = FontRole;
 using S = Sizing;
 using I = Ink;
 constexpr Fit kNoFit = Fit::None;
+using text::N_;
 
 // The first puzzle's question, which the window shows as it first appears.
 constexpr std::string_view kQuestion0 =
-    "Lv0 - Zoólogos estudam um primata que sorri quando uma determinada combinação de cores "
-    "aparece. A julgar pela combinação, qual a cor preferida do primata?";
+    N_("Lv0 - Zoólogos estudam um primata que sorri quando uma determinada combinação de cores "
+       "aparece. A julgar pela combinação, qual a cor preferida do primata?");
 
 } // namespace
 
@@ -26,30 +29,30 @@ constexpr std::string_view kQuestion0 =
 // window first appears, which is the screen of the first puzzle.
 // clang-format off
 const std::array<Control, 23> kControls{{
-    // name         kind         parent    {left, top, width, height} caption  visible tab font        sizing          fit                ink
-    {"Panel1",      K::Panel,    kName,    {32, 136, 497, 511},  "",         true,   1,  F::Default,    S::Fixed,       kNoFit,            I::Text},
-    {"lbl_problem", K::Label,    kName,    {24, 24, 669, 81},    kQuestion0, true,   -1, F::Question,   S::WrapToWidth, kNoFit,            I::Text},
-    {"img_lv0",     K::Picture,  "Panel1", {24, 32, 401, 377},   "",         true,   -1, F::Default,    S::Fixed,       Fit::Stretch,      I::Text},
-    {"Button1",     K::Button,   "Panel1", {24, 432, 75, 57},    "Azul",     true,   0,  F::Default,    S::Fixed,       kNoFit,            I::Text},
-    {"Button2",     K::Button,   "Panel1", {105, 432, 75, 57},   "Vermelho", true,   1,  F::Default,    S::Fixed,       kNoFit,            I::Text},
-    {"Button3",     K::Button,   "Panel1", {186, 432, 75, 57},   "Verde",    true,   2,  F::Default,    S::Fixed,       kNoFit,            I::Text},
-    {"Button4",     K::Button,   "Panel1", {267, 432, 75, 57},   "Laranja",  true,   3,  F::Default,    S::Fixed,       kNoFit,            I::Text},
-    {"Label2",      K::Label,    kName,    {551, 170, 70, 37},   "Score",    true,   -1, F::ScoreTitle, S::FitText,     kNoFit,            I::Text},
-    {"lbl_score",   K::Label,    kName,    {551, 213, 33, 25},   "000",      true,   -1, F::Score,      S::FitText,     kNoFit,            I::Score},
-    {"btn_sair",    K::Button,   kName,    {632, 562, 49, 43},   "Sair",     true,   0,  F::Default,    S::Fixed,       kNoFit,            I::Text},
-    {"Button5",     K::Button,   "Panel1", {348, 432, 75, 57},   "Abacaxi",  false,  4,  F::Default,    S::Fixed,       kNoFit,            I::Text},
-    {"CheckBox1",   K::CheckBox, "Panel1", {24, 432, 97, 17},    "Abacaxi",  false,  5,  F::Default,    S::Fixed,       kNoFit,            I::Text},
-    {"CheckBox2",   K::CheckBox, "Panel1", {24, 455, 97, 17},    "Banana",   false,  6,  F::Default,    S::Fixed,       kNoFit,            I::Text},
-    {"CheckBox3",   K::CheckBox, "Panel1", {176, 431, 97, 17},   "Uva",      false,  7,  F::Default,    S::Fixed,       kNoFit,            I::Text},
-    {"CheckBox5",   K::CheckBox, "Panel1", {326, 431, 97, 17},   "Morango",  false,  8,  F::Default,    S::Fixed,       kNoFit,            I::Text},
-    {"btnOk",       K::Button,   "Panel1", {326, 448, 83, 31},   "É isso!",  false,  9,  F::Default,    S::Fixed,       kNoFit,            I::Text},
-    {"CheckBox4",   K::CheckBox, kName,    {210, 592, 97, 17},   "Laranja",  false,  2,  F::Default,    S::Fixed,       kNoFit,            I::Text},
-    {"img_lv1",     K::Picture,  "Panel1", {24, 32, 401, 377},   "",         false,  -1, F::Default,    S::Fixed,       Fit::Stretch,      I::Text},
-    {"img_lv2",     K::Picture,  "Panel1", {24, 32, 401, 377},   "",         false,  -1, F::Default,    S::Fixed,       Fit::Stretch,      I::Text},
-    {"img_final",   K::Picture,  "Panel1", {24, 32, 401, 377},   "",         false,  -1, F::Default,    S::Fixed,       Fit::Stretch,      I::Text},
-    {"img_lv3",     K::Picture,  "Panel1", {-2, 16, 491, 377},   "",         false,  -1, F::Default,    S::Fixed,       Fit::Proportional, I::Text},
-    {"img_lv4",     K::Picture,  "Panel1", {24, 32, 401, 377},   "",         false,  -1, F::Default,    S::Fixed,       Fit::Stretch,      I::Text},
-    {"lbl_debug",   K::Label,    kName,    {592, 280, 46, 13},   "lbl_debug", false, -1, F::Default,    S::FitText,     kNoFit,            I::Text},
+    // name         kind         parent    {left, top, width, height} caption   visible tab font          sizing          fit                ink
+    {"Panel1",      K::Panel,    kName,    {32, 136, 497, 511}, "",             true,  1,  F::Default,    S::Fixed,       kNoFit,            I::Text},
+    {"lbl_problem", K::Label,    kName,    {24, 24, 669, 81},   kQuestion0,     true,  -1, F::Question,   S::WrapToWidth, kNoFit,            I::Text},
+    {"img_lv0",     K::Picture,  "Panel1", {24, 32, 401, 377},  "",             true,  -1, F::Default,    S::Fixed,       Fit::Stretch,      I::Text},
+    {"Button1",     K::Button,   "Panel1", {24, 432, 75, 57},   N_("Azul"),     true,  0,  F::Default,    S::Fixed,       kNoFit,            I::Text},
+    {"Button2",     K::Button,   "Panel1", {105, 432, 75, 57},  N_("Vermelho"), true,  1,  F::Default,    S::Fixed,       kNoFit,            I::Text},
+    {"Button3",     K::Button,   "Panel1", {186, 432, 75, 57},  N_("Verde"),    true,  2,  F::Default,    S::Fixed,       kNoFit,            I::Text},
+    {"Button4",     K::Button,   "Panel1", {267, 432, 75, 57},  N_("Laranja"),  true,  3,  F::Default,    S::Fixed,       kNoFit,            I::Text},
+    {"Label2",      K::Label,    kName,    {551, 170, 70, 37},  N_("Score"),    true,  -1, F::ScoreTitle, S::FitText,     kNoFit,            I::Text},
+    {"lbl_score",   K::Label,    kName,    {551, 213, 33, 25},  "000",          true,  -1, F::Score,      S::FitText,     kNoFit,            I::Score},
+    {"btn_sair",    K::Button,   kName,    {632, 562, 49, 43},  N_("Sair"),     true,  0,  F::Default,    S::Fixed,       kNoFit,            I::Text},
+    {"Button5",     K::Button,   "Panel1", {348, 432, 75, 57},  N_("Abacaxi"),  false, 4,  F::Default,    S::Fixed,       kNoFit,            I::Text},
+    {"CheckBox1",   K::CheckBox, "Panel1", {24, 432, 97, 17},   N_("Abacaxi"),  false, 5,  F::Default,    S::Fixed,       kNoFit,            I::Text},
+    {"CheckBox2",   K::CheckBox, "Panel1", {24, 455, 97, 17},   N_("Banana"),   false, 6,  F::Default,    S::Fixed,       kNoFit,            I::Text},
+    {"CheckBox3",   K::CheckBox, "Panel1", {176, 431, 97, 17},  N_("Uva"),      false, 7,  F::Default,    S::Fixed,       kNoFit,            I::Text},
+    {"CheckBox5",   K::CheckBox, "Panel1", {326, 431, 97, 17},  N_("Morango"),  false, 8,  F::Default,    S::Fixed,       kNoFit,            I::Text},
+    {"btnOk",       K::Button,   "Panel1", {326, 448, 83, 31},  N_("É isso!"),  false, 9,  F::Default,    S::Fixed,       kNoFit,            I::Text},
+    {"CheckBox4",   K::CheckBox, kName,    {210, 592, 97, 17},  N_("Laranja"),  false, 2,  F::Default,    S::Fixed,       kNoFit,            I::Text},
+    {"img_lv1",     K::Picture,  "Panel1", {24, 32, 401, 377},  "",             false, -1, F::Default,    S::Fixed,       Fit::Stretch,      I::Text},
+    {"img_lv2",     K::Picture,  "Panel1", {24, 32, 401, 377},  "",             false, -1, F::Default,    S::Fixed,       Fit::Stretch,      I::Text},
+    {"img_final",   K::Picture,  "Panel1", {24, 32, 401, 377},  "",             false, -1, F::Default,    S::Fixed,       Fit::Stretch,      I::Text},
+    {"img_lv3",     K::Picture,  "Panel1", {-2, 16, 491, 377},  "",             false, -1, F::Default,    S::Fixed,       Fit::Proportional, I::Text},
+    {"img_lv4",     K::Picture,  "Panel1", {24, 32, 401, 377},  "",             false, -1, F::Default,    S::Fixed,       Fit::Stretch,      I::Text},
+    {"lbl_debug",   K::Label,    kName,    {592, 280, 46, 13},  "lbl_debug",    false, -1, F::Default,    S::FitText,     kNoFit,            I::Text},
 }};
 // clang-format on
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "rect.h"
+#include "texts.h"
 
 #include <array>
 #include <cstddef>
@@ -77,7 +78,7 @@ struct Control {
     Kind kind;
     std::string_view parent;  // kName, or the panel's name
     Rect geometry;            // relative to the parent's inner area
-    std::string_view caption; // as the window first appears (level 0)
+    std::string_view caption; // as the window first appears (level 0), shown through text::tr
     bool visible;             // likewise
     int tabOrder;             // among the parent's children; -1: not a tab stop
     FontRole font;
@@ -128,6 +129,9 @@ struct Colours {
 };
 inline constexpr Colours kCyanNight{};
 inline constexpr std::string_view kThemeName = "Cyan Night";
+// The error box's text when the theme cannot be applied, %s standing for its name;
+// shown through text::tr.
+inline constexpr std::string_view kThemeMissing = text::N_("Style '%s' not found");
 
 // The look of each part of a control, as roles in the colour table, so that every
 // theme fills the same table and every front end paints from it.

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "game.h"
 
+#include "texts.h"
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -10,6 +12,8 @@ namespace cinco {
 
 namespace {
 
+using text::N_;
+using text::tr;
 using Names = std::initializer_list<std::string_view>;
 using Captions = std::initializer_list<std::pair<std::string_view, std::string_view>>;
 
@@ -21,9 +25,10 @@ void hideAll(Controls& w, Names names) {
     for (auto name : names)
         w.hide(name);
 }
+// Each caption in the language in use (letters stay as they are).
 void setCaptions(Controls& w, Captions captions) {
-    for (auto [name, text] : captions)
-        w.setCaption(name, text);
+    for (auto [name, caption] : captions)
+        w.setCaption(name, tr(caption));
 }
 void clearBoxes(Controls& w) {
     for (auto name : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5"})
@@ -38,13 +43,15 @@ void level1(Controls& w) {
     hideAll(w, {"img_lv0"});
     w.show("img_lv1");
     hideAll(w, {"img_lv2", "img_final"});
-    w.setCaption("lbl_problem",
-                 "Nível 1. Uma bacteria tem se espalhado por vitaminas vendidas em uma banca de "
-                 "sucos. Dada a seguinte combinação de frutas em cada vitamina, qual a fruta que "
-                 "está espalhando a bacteria?");
-    setCaptions(
-        w,
-        {{"Button1", "Banana"}, {"Button2", "Pera"}, {"Button3", "Laranja"}, {"Button4", "maçã"}});
+    w.setCaption(
+        "lbl_problem",
+        tr("Nível 1. Uma bacteria tem se espalhado por vitaminas vendidas em uma banca de "
+           "sucos. Dada a seguinte combinação de frutas em cada vitamina, qual a fruta que "
+           "está espalhando a bacteria?"));
+    setCaptions(w, {{"Button1", N_("Banana")},
+                    {"Button2", N_("Pera")},
+                    {"Button3", N_("Laranja")},
+                    {"Button4", N_("maçã")}});
     w.show("Button5");
 }
 
@@ -53,9 +60,9 @@ void level2(Controls& w) {
     w.show("img_lv2");
     w.hide("img_final");
     w.setCaption("lbl_problem",
-                 "Nível 2. Uma nova praga se espalhou, dessa vez soubemos que não é uma única "
-                 "fruta, mas uma combinação que prolifera a bacteria qual a combinação em "
-                 "questão?");
+                 tr("Nível 2. Uma nova praga se espalhou, dessa vez soubemos que não é uma única "
+                    "fruta, mas uma combinação que prolifera a bacteria qual a combinação em "
+                    "questão?"));
     hideAll(w, {"Button1", "Button2", "Button3", "Button4", "Button5"});
     showAll(w, {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5"});
     w.show("btnOk");
@@ -65,51 +72,52 @@ void level3(Controls& w) {
     hideAll(w, {"img_lv0", "img_lv1", "img_lv2"});
     w.show("img_lv3");
     w.hide("img_final");
-    w.setCaption("lbl_problem",
-                 "Espécies de formigas, classificadas de \"A\" a \"N\", são responsáveis por "
-                 "destruir uma determinada planta. Pedaços de terra foram isolados de acordo com "
-                 "o tipo de formiga. Qual a espécie mais danosa para a plantação? ");
+    w.setCaption(
+        "lbl_problem",
+        tr("Espécies de formigas, classificadas de \"A\" a \"N\", são responsáveis por "
+           "destruir uma determinada planta. Pedaços de terra foram isolados de acordo com "
+           "o tipo de formiga. Qual a espécie mais danosa para a plantação? "));
     clearBoxes(w);
     setCaptions(w, {{"CheckBox1", "A"},
                     {"CheckBox2", "C"},
                     {"CheckBox3", "D"},
                     {"CheckBox4", "H"},
-                    {"CheckBox5", "Outra"}});
+                    {"CheckBox5", N_("Outra")}});
 }
 
 void level4(Controls& w) {
     hideAll(w, {"img_lv0", "img_lv1", "img_lv2", "img_lv3"});
     w.show("img_lv4");
     w.hide("img_final");
-    w.setCaption("lbl_problem", "Final... Sem pensar muito, associe as imagens. ");
+    w.setCaption("lbl_problem", tr("Final... Sem pensar muito, associe as imagens. "));
     clearBoxes(w);
     setCaptions(w, {{"CheckBox1", "C, A, B"},
                     {"CheckBox2", "C, B, A"},
                     {"CheckBox3", "A, B, C"},
                     {"CheckBox4", "B, A, C"},
-                    {"CheckBox5", "Não sei"}});
+                    {"CheckBox5", N_("Não sei")}});
 }
 
-void appendToScore(Controls& w, Names lines) {
+// A verdict, on lines of its own below the score.
+void appendToScore(Controls& w, std::string_view verdict) {
     std::string text = w.caption("lbl_score");
-    for (auto line : lines) {
-        text += kLineBreak;
-        text += line;
-    }
+    text += kLineBreak;
+    text += verdict;
     w.setCaption("lbl_score", text);
 }
 
 void level5(Controls& w, std::int32_t score) {
     hideAll(w, {"img_lv0", "img_lv1", "img_lv2", "img_lv3", "img_lv4"});
     w.show("img_final");
-    w.setCaption("lbl_problem", "Game over ...                O verdadeiro jogo começa agora.");
+    w.setCaption("lbl_problem", tr("Game over ...                O verdadeiro jogo começa agora."));
     // Three independent verdicts; 191 and 101 are odd, so at most one applies.
     if (score == kBestScore)
-        appendToScore(w, {"Congratulations!"});
+        appendToScore(w, tr("Congratulations!"));
+    // TRANSLATORS: the verdicts stand below the score, a line each side of \r.
     if (score == kAllButAnts)
-        appendToScore(w, {"Errou a", "formiga"});
+        appendToScore(w, tr("Errou a\rformiga"));
     if (score % 2 == 0)
-        appendToScore(w, {"Errou a", "mais fácil"});
+        appendToScore(w, tr("Errou a\rmais fácil"));
     // The boxes and the confirm button stay as the last puzzle left them.
 }
 

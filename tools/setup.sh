@@ -8,22 +8,24 @@
 SUPPORTED_RELEASES=(12 13)
 SUPPORTED_NAMES="Debian 12 (bookworm) and Debian 13 (trixie)"
 
-# BUILD_PACKAGES build and run the game, and are all ./play installs; TEST_PACKAGES
-# are what the tests use besides (./test installs both).
-BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev fonttools)
+# BUILD_PACKAGES build and run the game, and are all ./play installs (gettext and
+# python3: the translations are checked and compiled in); TEST_PACKAGES are what
+# the tests use besides (./test installs both).
+BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev fonttools
+                gettext python3)
 TEST_PACKAGES=(libgtest-dev xvfb xauth x11-utils imagemagick desktop-file-utils appstream weston
                binutils-mingw-w64-x86-64 libxml2-utils dpkg-dev file valgrind xdotool qt6-wayland binutils
                clang-format git lintian man-db
                python3-pyatspi python3-gi at-spi2-core dbus-daemon)
 # The browser edition: its build (web/serve) and its tests in Chromium (web/test).
 # git: the source archive the site carries is made from the checkout.
-WEB_BUILD_PACKAGES=(emscripten nodejs woff2 fonttools git)
+WEB_BUILD_PACKAGES=(emscripten nodejs woff2 fonttools git gettext python3)
 WEB_PACKAGES=("${WEB_BUILD_PACKAGES[@]}" chromium firefox-esr webkit2gtk-driver xvfb)
 # The Windows edition: its cross build with mingw-w64, the zip and the MSI
 # (./play --windows), and its tests under Wine on a virtual X server (win32/test).
 # make-msi writes the MSI's summary information with Debian's Python and libmsi.
-WINDOWS_BUILD_PACKAGES=(cmake make g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 msitools wixl zip
-                        python3-gi gir1.2-libmsi-1.0)
+WINDOWS_BUILD_PACKAGES=(cmake make gettext python3 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
+                        msitools wixl zip python3-gi gir1.2-libmsi-1.0)
 WINDOWS_PACKAGES=("${WINDOWS_BUILD_PACKAGES[@]}" wine wine64 xvfb xauth unzip)
 # tools/release: the .deb (dpkg-shlibdeps, file) and the checks of what it made (unzip),
 # and what its test uses besides:

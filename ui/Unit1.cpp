@@ -9,6 +9,7 @@
 #include "fonts.h"
 #include "form.h"
 #include "pictures.h"
+#include "texts.h"
 #include "widgets/area_check_box.h"
 #include "widgets/auto_label.h"
 #include "widgets/bevel_panel.h"
@@ -126,7 +127,7 @@ void TForm1::buildControls() {
     controls_.collect();
     // Each control as the window first appears, set as the rules set it later.
     for (const form::Control& c : form::kControls) {
-        controls_.setCaption(c.name, c.caption);
+        controls_.setCaption(c.name, cinco::text::tr(c.caption));
         controls_.widget(c.name)->setVisible(c.visible);
     }
 
@@ -160,7 +161,7 @@ void TForm1::buildControls() {
     btn_sair->setCursor(Qt::PointingHandCursor);
     for (const cinco::accessible::Name& n : cinco::accessible::kNames)
         (n.control == form::kName ? this : controls_.widget(n.control))
-            ->setAccessibleName(qstr(n.name));
+            ->setAccessibleName(qstr(cinco::accessible::name(n.control)));
     Label2->setBuddy(lbl_score);
 
     const std::vector<std::string_view> chain = form::tabChain();

@@ -1,6 +1,8 @@
 // command_line_test.cpp: the command line is read as the game's options, Qt's, or a mistake.
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "command_line.h"
+#include "language.h"
+#include "texts.h"
 
 #include <QApplication>
 #include <QTest>
@@ -30,6 +32,8 @@ private slots:
     void parse_data();
     void parse();
     void qtTakesWhatIsLetThrough();
+    void languageFromTheEnvironmentOrTheCommandLine_data();
+    void languageFromTheEnvironmentOrTheCommandLine();
 };
 
 void CommandLineTest::parse_data() {
@@ -138,6 +142,53 @@ void CommandLineTest::qtTakesWhatIsLetThrough() {
             left << QString::fromLocal8Bit(argv[size_t(i)]);
         QCOMPARE(left, QStringList());
     }
+}
+
+void CommandLineTest::languageFromTheEnvironmentOrTheCommandLine_data() {
+    QTest::addColumn<QStringList>("environment"); // NAME=value; the other three are unset
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("language"); // empty: the line is a mistake
+
+    const QStringList none;
+    QTest::newRow("LANG=en_US.UTF-8") << QStringList{"LANG=en_US.UTF-8"} << none << "en";
+    QTest::newRow("LANGUAGE=en:pt") << QStringList{"LANGUAGE=en:pt"} << none << "en";
+    QTest::newRow("LANGUAGE=en:pt over LANG=pt_BR.UTF-8")
+        << QStringList{"LANGUAGE=en:pt", "LANG=pt_BR.UTF-8"} << none << "en";
+    QTest::newRow("LANG=pt_BR.UTF-8") << QStringList{"LANG=pt_BR.UTF-8"} << none << "pt";
+    QTest::newRow("LANG=C") << QStringList{"LANG=C"} << none << "pt";
+    QTest::newRow("nothing set") << none << none << "pt";
+    QTest::newRow("LC_ALL=fr_FR.UTF-8") << QStringList{"LC_ALL=fr_FR.UTF-8"} << none << "pt";
+    QTest::newRow("LC_ALL=fr_FR.UTF-8 over LANG=en_US.UTF-8")
+        << QStringList{"LC_ALL=fr_FR.UTF-8", "LANG=en_US.UTF-8"} << none << "pt";
+    QTest::newRow("LC_MESSAGES=en_GB.UTF-8 over LANG=pt_BR.UTF-8")
+        << QStringList{"LC_MESSAGES=en_GB.UTF-8", "LANG=pt_BR.UTF-8"} << none << "en";
+    QTest::newRow("LANGUAGE=fr:de, then LANG=en_US.UTF-8")
+        << QStringList{"LANGUAGE=fr:de", "LANG=en_US.UTF-8"} << none << "en";
+    QTest::newRow("--lang en over LANG=pt_BR.UTF-8")
+        << QStringList{"LANG=pt_BR.UTF-8"} << QStringList{"--lang", "en"} << "en";
+    QTest::newRow("--lang=pt over LANGUAGE=en")
+        << QStringList{"LANGUAGE=en"} << QStringList{"--lang=pt"} << "pt";
+    QTest::newRow("--lang xx") << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--lang", "xx"}
+                               << QString();
+    QTest::newRow("--lang without its value") << none << QStringList{"--lang"} << QString();
+}
+
+void CommandLineTest::languageFromTheEnvironmentOrTheCommandLine() {
+    QFETCH(QStringList, environment);
+    QFETCH(QStringList, args);
+    QFETCH(QString, language);
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        qunsetenv(name);
+    for (const QString& setting : environment)
+        qputenv(qPrintable(setting.section(u'=', 0, 0)), setting.section(u'=', 1).toUtf8());
+
+    const cinco::CommandLine line = ::parse(args);
+    if (language.isEmpty()) {
+        QCOMPARE(line.action, Action::Mistake);
+        return;
+    }
+    QCOMPARE(line.action, Action::Play);
+    QCOMPARE(QString::fromUtf8(cinco::playedLanguage(line.language)), language);
 }
 
 QTEST_APPLESS_MAIN(CommandLineTest)

@@ -3,6 +3,7 @@
 #include "picture_text.h"
 
 #include "cases.h"
+#include "texts.h"
 
 #include <vector>
 
@@ -11,20 +12,22 @@ namespace cinco::picture_text {
 namespace {
 
 using namespace cases;
+using text::format;
+using text::tr;
 using Sentences = std::vector<std::string>;
 
 std::string colourName(Colour c) {
     switch (c) {
     case Colour::Blue:
-        return "azul";
+        return std::string(tr("azul"));
     case Colour::Red:
-        return "vermelho";
+        return std::string(tr("vermelho"));
     case Colour::Green:
-        return "verde";
+        return std::string(tr("verde"));
     case Colour::Orange:
-        return "laranja";
+        return std::string(tr("laranja"));
     case Colour::Yellow:
-        return "amarelo";
+        return std::string(tr("amarelo"));
     }
     return {};
 }
@@ -32,19 +35,19 @@ std::string colourName(Colour c) {
 std::string fruitName(Fruit f) {
     switch (f) {
     case Fruit::Banana:
-        return "banana";
+        return std::string(tr("banana"));
     case Fruit::Pear:
-        return "pera";
+        return std::string(tr("pera"));
     case Fruit::Orange:
-        return "laranja";
+        return std::string(tr("laranja"));
     case Fruit::Apple:
-        return "maçã";
+        return std::string(tr("maçã"));
     case Fruit::Pineapple:
-        return "abacaxi";
+        return std::string(tr("abacaxi"));
     case Fruit::Grapes:
-        return "uva";
+        return std::string(tr("uva"));
     case Fruit::Strawberry:
-        return "morango";
+        return std::string(tr("morango"));
     }
     return {};
 }
@@ -52,17 +55,18 @@ std::string fruitName(Fruit f) {
 std::string photoName(Photo p) {
     switch (p) {
     case Photo::AppleOrchard:
-        return "um pomar de árvores com frutos vermelhos";
+        return std::string(tr("um pomar de árvores com frutos vermelhos"));
     case Photo::GreyTabbyCat:
-        return "um gato cinza malhado";
+        return std::string(tr("um gato cinza malhado"));
     case Photo::DesktopComputer:
-        return "um computador de mesa com gabinete, monitor, teclado e mouse";
+        return std::string(tr("um computador de mesa com gabinete, monitor, teclado e mouse"));
     case Photo::GreenCodeFace:
-        return "um rosto humano feito de caracteres verdes de código caindo, sobre fundo preto";
+        return std::string(
+            tr("um rosto humano feito de caracteres verdes de código caindo, sobre fundo preto"));
     case Photo::CutApples:
-        return "maçãs vermelhas, uma cortada ao meio";
+        return std::string(tr("maçãs vermelhas, uma cortada ao meio"));
     case Photo::CatFoodBowl:
-        return "uma tigela de metal com ração de gato";
+        return std::string(tr("uma tigela de metal com ração de gato"));
     }
     return {};
 }
@@ -86,23 +90,23 @@ template <typename Items, typename Name> std::string names(const Items& items, N
 
 // One sentence a row: its cases in order, then what the row shows.
 template <typename Rows, typename Cells, typename Verdict>
-Sentences table(std::string intro, const Rows& rows, Cells cells, Verdict verdict) {
-    Sentences out{std::move(intro)};
+Sentences table(std::string_view intro, const Rows& rows, Cells cells, Verdict verdict) {
+    Sentences out{std::string(intro)};
     for (std::size_t i = 0; i < rows.size(); ++i)
-        out.push_back("Linha " + std::to_string(i + 1) + ": " + cells(rows[i]) + "; " +
-                      verdict(rows[i]) + ".");
+        out.push_back(format(tr("Linha %s: %s; %s."),
+                             {std::to_string(i + 1), cells(rows[i]), verdict(rows[i])}));
     return out;
 }
 
 template <std::size_t Rows, std::size_t N>
-std::string mixtures(std::string intro, const std::array<Mixture<N>, Rows>& rows) {
-    return join(
-        table(
-            std::move(intro), rows, [](const Mixture<N>& m) { return names(m.fruits, fruitName); },
-            [](const Mixture<N>& m) -> std::string {
-                return m.sign == Sign::Germ ? "contaminada (bactéria)" : "limpa (bactéria riscada)";
-            }),
-        " ");
+std::string mixtures(std::string_view intro, const std::array<Mixture<N>, Rows>& rows) {
+    return join(table(
+                    intro, rows, [](const Mixture<N>& m) { return names(m.fruits, fruitName); },
+                    [](const Mixture<N>& m) -> std::string {
+                        return std::string(m.sign == Sign::Germ ? tr("contaminada (bactéria)")
+                                                                : tr("limpa (bactéria riscada)"));
+                    }),
+                " ");
 }
 
 std::string letter(char c) {
@@ -113,55 +117,58 @@ std::string letter(char c) {
 
 std::string name(std::string_view control) {
     if (control == "img_final")
-        return "Imagem final";
+        return std::string(tr("Imagem final"));
     if (control.size() == 7 && control.substr(0, 6) == "img_lv")
-        return "Imagem do nível " + std::string(1, control.back());
+        return format(tr("Imagem do nível %s"), {control.substr(6)});
     return {};
 }
 
 std::string description(std::string_view control) {
     if (control == "img_lv0")
         return join(table(
-                        "Combinações de três cores, cada uma com o rosto do primata à direita.",
+                        tr("Combinações de três cores, cada uma com o rosto do primata à direita."),
                         kColourRows,
                         [](const ColourRow& r) { return names(r.ellipses, colourName); },
                         [](const ColourRow& r) -> std::string {
-                            return r.face == Face::Smiling ? "rosto sorrindo" : "rosto triste";
+                            return std::string(r.face == Face::Smiling ? tr("rosto sorrindo")
+                                                                       : tr("rosto triste"));
                         }),
                     " ");
     if (control == "img_lv1")
-        return mixtures("Vitaminas de três frutas; à direita, bactéria para contaminada ou "
-                        "bactéria riscada para limpa.",
+        return mixtures(tr("Vitaminas de três frutas; à direita, bactéria para contaminada ou "
+                           "bactéria riscada para limpa."),
                         kThreeFruitRows);
     if (control == "img_lv2")
-        return mixtures("Vitaminas de quatro frutas; à direita, bactéria para contaminada ou "
-                        "bactéria riscada para limpa.",
+        return mixtures(tr("Vitaminas de quatro frutas; à direita, bactéria para contaminada ou "
+                           "bactéria riscada para limpa."),
                         kFourFruitRows);
     if (control == "img_lv3") {
         Sentences out = table(
-            "Tabela com as colunas Inseto (três espécies por pedaço de terra) e Destruido.", kPlots,
-            [](const Plot& p) { return names(p.insects, letter); },
+            std::string(tr("Tabela com as colunas Inseto (três espécies por pedaço de terra) e "
+                           "Destruido.")),
+            kPlots, [](const Plot& p) { return names(p.insects, letter); },
             [](const Plot& p) -> std::string {
-                return p.destroyed ? "destruído: SIM" : "destruído: NAO";
+                return std::string(p.destroyed ? tr("destruído: SIM") : tr("destruído: NAO"));
             });
         for (const StrayLetter& s : kStrayLetters)
-            out.push_back("Uma letra " + letter(s.letter) +
-                          " solta, fora da tabela, à esquerda da linha " +
-                          std::to_string(s.plot + 1) + ".");
+            out.push_back(format(tr("Uma letra %s solta, fora da tabela, à esquerda da linha %s."),
+                                 {letter(s.letter), std::to_string(s.plot + 1)}));
         return join(out, " ");
     }
     if (control == "img_lv4") {
-        Sentences out{"Seis fotografias em duas colunas."};
+        Sentences out{std::string(tr("Seis fotografias em duas colunas."))};
         for (const LetteredPhoto& p : kLetteredPhotos)
-            out.push_back("À esquerda, " + letter(p.letter) + ": " + photoName(p.photo) + ".");
+            out.push_back(
+                format(tr("À esquerda, %s: %s."), {letter(p.letter), photoName(p.photo)}));
         for (std::size_t i = 0; i < kQuestionPhotos.size(); ++i)
-            out.push_back("À direita, " + std::to_string(i + 1) +
-                          "ª com um ponto de interrogação: " + photoName(kQuestionPhotos[i]) + ".");
+            out.push_back(format(tr("À direita, %sª com um ponto de interrogação: %s."),
+                                 {std::to_string(i + 1), photoName(kQuestionPhotos[i])}));
         return join(out, " ");
     }
     if (control == "img_final")
-        return "Silhueta escura de um detetive de boné de caçador e capa, com cachimbo, olhando "
-               "por uma lupa, sobre fundo branco.";
+        return std::string(
+            tr("Silhueta escura de um detetive de boné de caçador e capa, com cachimbo, olhando "
+               "por uma lupa, sobre fundo branco."));
     return {};
 }
 

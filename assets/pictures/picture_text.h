@@ -1,5 +1,5 @@
-// picture_text.h: what each puzzle picture shows, in Portuguese words, for players who cannot see
-// it. SPDX-License-Identifier: GPL-2.0-or-later
+// picture_text.h: what each puzzle picture shows, in words, for players who cannot see it.
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 #include <string>
@@ -7,7 +7,8 @@
 
 namespace cinco::picture_text {
 
-// A short name for a picture control ("Imagem do nível 1"), empty for other names. UTF-8.
+// A short name for a picture control ("Imagem do nível 1"), empty for other names.
+// UTF-8, in the language in use (texts.h), as the description is.
 std::string name(std::string_view control);
 
 // Every case of the puzzle a picture carries, row by row, so the puzzle can be

@@ -5,21 +5,26 @@
 #include "pixel_runs.h"
 #include "renditions.h"
 
+#include <QFile>
 #include <QLatin1StringView>
 
 namespace cinco {
 
 QString picturePath(QStringView controlName) {
-    QString path = QStringLiteral(":/pictures/");
-    path += controlName;
-    path += QLatin1StringView(".png");
-    return path;
+    const std::string name = controlName.toLatin1().toStdString();
+    return QStringLiteral(":/pictures/") + QString::fromStdString(name) +
+           QString::fromStdString(languageSuffix(name, text::language())) +
+           QLatin1StringView(".png");
 }
 
 QString renditionPath(QStringView controlName, int density) {
-    QString path = QStringLiteral(":/pictures/");
-    path += controlName;
-    path += QStringLiteral("@%1x.png").arg(density);
+    const std::string name = controlName.toLatin1().toStdString();
+    const QString path = QStringLiteral(":/pictures/") +
+                         QString::fromStdString(renditionFileName(name, density, text::language()));
+    // A language whose words are not painted yet shows the game's own.
+    if (!QFile::exists(path))
+        return QStringLiteral(":/pictures/") +
+               QString::fromStdString(renditionFileName(name, density));
     return path;
 }
 

@@ -33,11 +33,13 @@ inline constexpr std::array<Picture, 6> kPictures{{
     {"img_final", {550, 453}, {401, 377}, Fit::Stretch},
 }};
 
-// Resource path of a control's picture at its own size: ":/pictures/<controlName>.png".
+// Resource path of a control's picture at its own size: ":/pictures/<controlName>.png",
+// in the language in use for a picture with words (":/pictures/img_lv3.en.png").
 // Only the tests carry these (cinco_picture_originals); the game carries the renditions.
 QString picturePath(QStringView controlName);
 
-// Resource path of a rendition (renditions.h): ":/pictures/<controlName>@<density>x.png".
+// Resource path of a rendition (renditions.h) in the language in use:
+// ":/pictures/<controlName>@<density>x.png", ":/pictures/img_lv3.en@1x.png".
 QString renditionPath(QStringView controlName, int density);
 
 // Resource path of a rendition carried decoded, packed by runs (pixel_runs.h):

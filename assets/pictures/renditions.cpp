@@ -4,8 +4,17 @@
 
 namespace cinco {
 
-std::string renditionFileName(std::string_view controlName, int density) {
+std::string languageSuffix(std::string_view controlName, std::string_view language) {
+    for (std::string_view worded : kWordedPictures)
+        if (worded == controlName && language != text::kOwnLanguage)
+            return std::string(1, '.').append(language);
+    return {};
+}
+
+std::string renditionFileName(std::string_view controlName, int density,
+                              std::string_view language) {
     std::string name(controlName);
+    name += languageSuffix(controlName, language);
     name += '@';
     name += std::to_string(density);
     name += "x.png";

@@ -3,13 +3,15 @@
 #include "fake_window.h"
 
 #include "form.h"
+#include "texts.h"
 
 namespace cinco::testing {
 
 FakeWindow::FakeWindow() {
     // The window as it first appears, from the same description the real one is built from.
     for (const form::Control& c : form::kControls)
-        controls_[std::string(c.name)] = ControlState{std::string(c.caption), c.visible, false};
+        controls_[std::string(c.name)] =
+            ControlState{std::string(text::tr(c.caption)), c.visible, false};
 }
 
 ControlState& FakeWindow::at(std::string_view name) {

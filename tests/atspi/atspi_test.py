@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # atspi_test.py: reads the running game through AT-SPI, as a screen reader does.
 # SPDX-License-Identifier: GPL-2.0-or-later
-"""Usage: atspi_test.py GAME
+"""Usage: atspi_test.py GAME [pt|en]
 
 Gives the game a desktop of its own: an X server (xvfb-run), a session bus
 (dbus-run-session) and the accessibility bus that comes with at-spi2-core, in a
@@ -9,7 +9,8 @@ throw-away home, so nothing is read from or written to the user's settings. In
 there it turns the screen-reader flag on, as a screen reader does, starts GAME,
 reads the window through pyatspi, checks what each part of it says it is, and
 leaves the game with its exit button. Every wait is bounded, and whatever the
-test started is stopped when it ends."""
+test started is stopped when it ends. With a language, the game is started with
+--lang and a Portuguese LANG, and read in that language."""
 
 import os
 import shutil
@@ -24,16 +25,42 @@ WINDOW_TIMEOUT = 60  # for the game's window to reach the accessibility bus
 EXIT_TIMEOUT = 30  # for the game to end once its exit button is pressed
 ANSWER_TIMEOUT = 10  # for the score to be told once an answer is pressed
 
-# Each picture by its accessible name, with a passage of its description.
-PICTURES = {
-    "Imagem do nível 0": "Linha 1: azul, vermelho, verde; rosto sorrindo",
-    "Imagem do nível 1": "Linha 1: banana, pera, laranja; contaminada",
-    "Imagem do nível 2": "Linha 1: abacaxi, banana, uva, morango; contaminada",
-    "Imagem do nível 3": "Linha 1: A, B, C; destruído: SIM",
-    "Imagem do nível 4": "A: um pomar",
-    "Imagem final": "detetive",
+# What a screen reader is told, in each language: each picture by its accessible
+# name with a passage of its description, the first screen's, the panel's name,
+# the right answer's button, the score told after it, and the exit button.
+TEXTS = {
+    "pt": {
+        "pictures": {
+            "Imagem do nível 0": "Linha 1: azul, vermelho, verde; rosto sorrindo",
+            "Imagem do nível 1": "Linha 1: banana, pera, laranja; contaminada",
+            "Imagem do nível 2": "Linha 1: abacaxi, banana, uva, morango; contaminada",
+            "Imagem do nível 3": "Linha 1: A, B, C; destruído: SIM",
+            "Imagem do nível 4": "A: um pomar",
+            "Imagem final": "detetive",
+        },
+        "first picture": "Imagem do nível 0",
+        "panel": "Quebra-cabeça",
+        "right answer": "Verde",
+        "told": "Pontuação: 20",
+        "exit": "Sair",
+    },
+    "en": {
+        "pictures": {
+            "Picture of level 0": "Row 1: blue, red, green; smiling face",
+            "Picture of level 1": "Row 1: banana, pear, orange; contaminated",
+            "Picture of level 2": "Row 1: pineapple, banana, grapes, strawberry; contaminated",
+            "Picture of level 3": "Row 1: A, B, C; destroyed: YES",
+            "Picture of level 4": "A: an orchard",
+            "Final picture": "detective",
+        },
+        "first picture": "Picture of level 0",
+        "panel": "Puzzle",
+        "right answer": "Green",
+        "told": "Score: 20",
+        "exit": "Quit",
+    },
 }
-FIRST_PICTURE = "Imagem do nível 0"
+LANGUAGE = "pt"  # the language the game is read in: set by main()
 
 
 def run_in_own_session(game):
@@ -54,7 +81,7 @@ def run_in_own_session(game):
         # accessibility bus's launcher does just as the game connects.
         command = ["xvfb-run", "-a", "-s", "-noreset -screen 0 1280x1024x24",
                    "dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
-                   "--in-session", game]
+                   "--in-session", game, LANGUAGE]
         session = subprocess.Popen(command, env=env, start_new_session=True)
         try:
             return session.wait(timeout=SESSION_TIMEOUT)
@@ -130,14 +157,15 @@ def check_window(pyatspi, window):
         expect(node.getRole() != pyatspi.ROLE_FILLER,
                f"{node.name!r} is a filler, which tells a listener nothing")
 
+    texts = TEXTS[LANGUAGE]
     panels = [n for n in nodes if n.getRole() == pyatspi.ROLE_PANEL]
-    expect([p.name for p in panels] == ["Quebra-cabeça"],
-           f"panels: {[p.name for p in panels]}, not the one \"Quebra-cabeça\"")
+    expect([p.name for p in panels] == [texts["panel"]],
+           f"panels: {[p.name for p in panels]}, not the one {texts['panel']!r}")
 
     by_name = {}
     for node in nodes:
         by_name.setdefault(node.name, []).append(node)
-    for name, passage in PICTURES.items():
+    for name, passage in texts["pictures"].items():
         found = by_name.get(name, [])
         if len(found) != 1:
             faults.append(f"{len(found)} controls named {name!r}, not one")
@@ -148,10 +176,10 @@ def check_window(pyatspi, window):
         expect(passage in picture.description,
                f"{name!r} is described as {picture.description!r}, without {passage!r}")
         showing = picture.getState().contains(pyatspi.STATE_SHOWING)
-        expect(showing == (name == FIRST_PICTURE),
+        expect(showing == (name == texts["first picture"]),
                f"{name!r} is {'' if showing else 'not '}showing on the first screen")
     images = sorted(n.name for n in nodes if n.getRole() == pyatspi.ROLE_IMAGE)
-    expect(images == sorted(PICTURES), f"the images are {images}")
+    expect(images == sorted(texts["pictures"]), f"the images are {images}")
 
     labels = {n.name: n for n in nodes if n.getRole() == pyatspi.ROLE_LABEL}
     title, score = labels.get("Score"), labels.get("000")
@@ -181,29 +209,31 @@ def press(pyatspi, window, caption):
 
 def answer_tells_the_score(pyatspi, window):
     """Answers the first puzzle right; returns the fault if the score is not told."""
-    fault = press(pyatspi, window, "Verde")
+    texts = TEXTS[LANGUAGE]
+    fault = press(pyatspi, window, texts["right answer"])
     if fault:
         return fault
     told = []
     deadline = time.monotonic() + ANSWER_TIMEOUT
     while time.monotonic() < deadline:
         told = [n.description for n in walk(window)
-                if n.getRole() == pyatspi.ROLE_LABEL and n.description.startswith("Pontuação")]
-        if told == ["Pontuação: 20"]:
+                if n.getRole() == pyatspi.ROLE_LABEL and n.description]
+        if told == [texts["told"]]:
             return None
         time.sleep(0.1)
-    return f"after a right answer the score is told as {told}, not [\"Pontuação: 20\"]"
+    return f"after a right answer the score is told as {told}, not [{texts['told']!r}]"
 
 
 def leave(pyatspi, window, game):
     """Presses the exit button through its action; returns the fault, if any."""
-    fault = press(pyatspi, window, "Sair")
+    exit_caption = TEXTS[LANGUAGE]["exit"]
+    fault = press(pyatspi, window, exit_caption)
     if fault:
         return fault
     try:
         code = game.wait(timeout=EXIT_TIMEOUT)
     except subprocess.TimeoutExpired:
-        return f"the game still runs {EXIT_TIMEOUT} s after \"Sair\" was pressed"
+        return f"the game still runs {EXIT_TIMEOUT} s after {exit_caption!r} was pressed"
     return None if code == 0 else f"the game ended with exit code {code}"
 
 
@@ -214,7 +244,12 @@ def test_in_session(game_path):
         print("FAIL: python3-pyatspi is missing (tools/setup.sh installs it)", file=sys.stderr)
         return 1
     turn_screen_reader_on()
-    game = subprocess.Popen([game_path], env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
+    # Started as the Portuguese default would be, or with --lang over a Portuguese desktop.
+    environment = {k: v for k, v in os.environ.items()
+                   if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
+    environment.update(QT_QPA_PLATFORM="xcb", LANG="pt_BR.UTF-8")
+    command = [game_path] + (["--lang", LANGUAGE] if LANGUAGE != "pt" else [])
+    game = subprocess.Popen(command, env=environment)
     try:
         window = find_window(pyatspi, game)
         faults = check_window(pyatspi, window)
@@ -236,16 +271,20 @@ def test_in_session(game_path):
 
 
 def main():
-    if len(sys.argv) == 3 and sys.argv[1] == "--in-session":
-        return test_in_session(sys.argv[2])
-    if len(sys.argv) != 2:
+    global LANGUAGE
+    args = sys.argv[1:]
+    if args and args[-1] in TEXTS:
+        LANGUAGE = args.pop()
+    if len(args) == 2 and args[0] == "--in-session":
+        return test_in_session(args[1])
+    if len(args) != 1:
         print(__doc__, file=sys.stderr)
         return 2
     missing = [tool for tool in ("xvfb-run", "dbus-run-session") if not shutil.which(tool)]
     if missing:
         print(f"FAIL: {', '.join(missing)} missing (tools/setup.sh installs them)", file=sys.stderr)
         return 1
-    return run_in_own_session(sys.argv[1])
+    return run_in_own_session(args[0])
 
 
 if __name__ == "__main__":

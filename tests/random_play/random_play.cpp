@@ -10,6 +10,8 @@
 // ten CINCO_PLAY_GAME_SEED  replay only the game with this seed, as a failure prints it
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "Unit1.h"
+#include "test_language.h"
+#include "texts.h"
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
@@ -135,13 +137,19 @@ const char* const kBoxCaptions[3][5] = {{"Abacaxi", "Banana", "Uva", "Laranja", 
                                         {"A", "C", "D", "H", "Outra"},
                                         {"C, A, B", "C, B, A", "A, B, C", "B, A, C", "Não sei"}};
 
+// A text of the rules in the language the game is played in.
+QString inLanguage(const char* msgid) {
+    const std::string_view text = cinco::text::tr(msgid);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
 QString captionAt(int lvl, const QString& control) {
     const int n = control.back().digitValue() - 1;
     if (control.startsWith(QLatin1String("Button")))
-        return QString::fromUtf8(kButtonCaptions[lvl == 0 ? 0 : 1][n]);
+        return inLanguage(kButtonCaptions[lvl == 0 ? 0 : 1][n]);
     if (control.startsWith(QLatin1String("CheckBox")))
-        return QString::fromUtf8(kBoxCaptions[std::clamp(lvl - 2, 0, 2)][n]);
-    return QStringLiteral("É isso!");
+        return inLanguage(kBoxCaptions[std::clamp(lvl - 2, 0, 2)][n]);
+    return inLanguage("É isso!");
 }
 
 // lbl_score as the player reads it: the score, and at game over the verdict below it.
@@ -151,11 +159,11 @@ QString scoreText(const Expected& e) {
     QStringList lines{QString::number(e.score)};
     if (e.lvl == kGameOver) {
         if (e.score == 191)
-            lines << QStringLiteral("Congratulations!");
+            lines << inLanguage("Congratulations!");
         else if (e.score == 101)
-            lines << QStringLiteral("Errou a") << QStringLiteral("formiga");
+            lines << inLanguage("Errou a\rformiga").split(u'\r');
         else if (e.score % 2 == 0)
-            lines << QStringLiteral("Errou a") << QStringLiteral("mais fácil");
+            lines << inLanguage("Errou a\rmais fácil").split(u'\r');
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -551,7 +559,11 @@ void quietAboutMasks(QtMsgType type, const QMessageLogContext& context, const QS
 class RandomPlay : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { testlibHandler = qInstallMessageHandler(quietAboutMasks); }
+    void initTestCase() {
+        testlibHandler = qInstallMessageHandler(quietAboutMasks);
+        // In the language the environment asks for, as the program is.
+        QVERIFY(cinco::testing::useEnvironmentLanguage());
+    }
     void cleanupTestCase() { qInstallMessageHandler(testlibHandler); }
     void wholeGames();
 };

@@ -2,7 +2,10 @@
 // is, every picture tells its cases, and the score has its title for a label.
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "Unit1.h"
+#include "test_language.h"
+#include "texts.h"
 #include "widgets/auto_label.h"
+#include "widgets/bevel_panel.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -11,6 +14,8 @@
 class AccessibilityTest : public QObject {
     Q_OBJECT
 private slots:
+    // In the language the environment asks for, as the program is (LANG=en_US.UTF-8: English).
+    void initTestCase() { QVERIFY(cinco::testing::useEnvironmentLanguage()); }
     void everyVisibleControlHasAName();
     void picturesDescribeEveryCase_data();
     void picturesDescribeEveryCase();
@@ -46,6 +51,33 @@ void AccessibilityTest::everyVisibleControlHasAName() {
 
 void AccessibilityTest::picturesDescribeEveryCase_data() {
     QTest::addColumn<QStringList>("cases");
+    if (cinco::text::language() == "en") {
+        QTest::newRow("img_lv0") << QStringList{
+            "Row 1: blue, red, green; smiling face", "Row 2: green, orange, blue; smiling face",
+            "Row 3: red, green, blue; smiling face", "Row 4: yellow, orange, blue; sad face"};
+        QTest::newRow("img_lv1") << QStringList{"Row 1: banana, pear, orange; contaminated",
+                                                "Row 2: apple, pineapple, banana; clean",
+                                                "Row 5: apple, pineapple, orange; clean"};
+        QTest::newRow("img_lv2") << QStringList{
+            "Row 1: pineapple, banana, grapes, strawberry; contaminated",
+            "Row 2: pear, apple, strawberry, grapes; clean"};
+        QTest::newRow("img_lv3") << QStringList{"columns Insect",
+                                                "and Destroyed",
+                                                "Row 1: A, B, C; destroyed: YES",
+                                                "Row 3: C, L, M; destroyed: NO",
+                                                "Row 8: J, K, I; destroyed: YES",
+                                                "letter A, outside the table, left of row 2",
+                                                "letter B, outside the table, left of row 2"};
+        QTest::newRow("img_lv4") << QStringList{
+            "On the left, A: an orchard",
+            "On the left, B: a grey tabby cat",
+            "On the left, C: a desktop computer",
+            "On the right, number 1 with a question mark: a human face made of green",
+            "number 2 with a question mark: red apples, one cut in half",
+            "number 3 with a question mark: a metal bowl of cat food"};
+        QTest::newRow("img_final") << QStringList{"detective", "magnifying glass"};
+        return;
+    }
     QTest::newRow("img_lv0") << QStringList{"Linha 1: azul, vermelho, verde; rosto sorrindo",
                                             "Linha 2: verde, laranja, azul; rosto sorrindo",
                                             "Linha 3: vermelho, verde, azul; rosto sorrindo",
@@ -125,13 +157,19 @@ void AccessibilityTest::scoreIsToldAfterEveryAnswer() {
     TForm1 form;
     QVERIFY(form.lbl_score->accessibleDescription().isEmpty());
     form.Button3Click(); // right
-    QCOMPARE(form.lbl_score->accessibleDescription(), QStringLiteral("Pontuação: 20"));
+    const bool english = cinco::text::language() == "en";
+    QCOMPARE(form.lbl_score->accessibleDescription(),
+             english ? QStringLiteral("Score: 20") : QStringLiteral("Pontuação: 20"));
     form.Button1Click(); // wrong
     form.btnOkClick();   // nothing ticked: wrong
     form.btnOkClick();
     form.btnOkClick();
     QCOMPARE(form.lbl_score->accessibleDescription(),
-             QStringLiteral("Pontuação: 20. Errou a. mais fácil"));
+             english ? QStringLiteral("Score: 20. You missed. the easy one")
+                     : QStringLiteral("Pontuação: 20. Errou a. mais fácil"));
+    // The panel, which shows no text of its own, is named in the language too.
+    QCOMPARE(form.Panel1->accessibleName(),
+             english ? QStringLiteral("Puzzle") : QStringLiteral("Quebra-cabeça"));
 }
 
 QTEST_MAIN(AccessibilityTest)

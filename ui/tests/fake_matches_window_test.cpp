@@ -3,6 +3,7 @@
 #include "Unit1.h"
 #include "form.h"
 #include "play.h"
+#include "test_language.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -82,6 +83,9 @@ TEST(FakeMatchesWindow, EveryScreenOfEveryGame) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // In the language the environment asks for, as the program is.
+    if (!cinco::testing::useEnvironmentLanguage())
+        return 1;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -2,8 +2,13 @@
 // keyboard.
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "Unit1.h"
+#include "fonts.h"
+#include "form.h"
+#include "test_language.h"
+#include "texts.h"
 #include "widgets/auto_label.h"
 #include "widgets/picture_box.h"
+#include "wrap.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,6 +16,19 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QTest>
+
+#include <map>
+#include <set>
+
+namespace {
+
+// A text of the game in the language in use.
+QString inLanguage(const char* msgid) {
+    const std::string_view text = cinco::text::tr(msgid);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
 
 class FormTest : public QObject {
     Q_OBJECT
@@ -56,6 +74,8 @@ class FormTest : public QObject {
     }
 
 private slots:
+    // In the language the environment asks for, as the program is (LANGUAGE=en: English).
+    void initTestCase() { QVERIFY(cinco::testing::useEnvironmentLanguage()); }
     void layout_data();
     void layout();
     void fonts();
@@ -66,6 +86,8 @@ private slots:
     void playByMouse();
     void playByKeyboard();
     void questionGrowsDownwards();
+    void captionsFitTheirControls_data();
+    void captionsFitTheirControls();
 };
 
 void FormTest::layout_data() {
@@ -76,7 +98,7 @@ void FormTest::layout_data() {
 
     const auto row = [](const char* name, const char* parent, QRect g, const char* caption,
                         bool v) {
-        QTest::newRow(name) << QString::fromLatin1(parent) << g << QString::fromUtf8(caption) << v;
+        QTest::newRow(name) << QString::fromLatin1(parent) << g << inLanguage(caption) << v;
     };
     row("Panel1", "Form1", {32, 136, 497, 511}, "", true);
     row("img_lv0", "Panel1", {24, 32, 401, 377}, "", true);
@@ -226,31 +248,34 @@ void FormTest::proportionalPicture() {
 void FormTest::playByMouse_data() {
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<int>("score");
-    QTest::addColumn<QString>("scoreText");
+    QTest::addColumn<QString>("verdict"); // the msgid of the lines below the score
 
-    const QString ok = QStringLiteral("btnOk");
     QTest::newRow("all right") << QStringList{"Button3",   "Button2",   "CheckBox2",
                                               "CheckBox5", "btnOk",     "CheckBox5",
                                               "btnOk",     "CheckBox1", "btnOk"}
-                               << 191 << QStringLiteral("191\nCongratulations!");
+                               << 191 << QStringLiteral("Congratulations!");
     QTest::newRow("ants wrong") << QStringList{"Button3",   "Button2",   "CheckBox5",
                                                "CheckBox2", "btnOk",     "CheckBox1",
                                                "btnOk",     "CheckBox1", "btnOk"}
-                                << 101 << QStringLiteral("101\nErrou a\nformiga");
+                                << 101 << QStringLiteral("Errou a\rformiga");
     QTest::newRow("all wrong") << QStringList{"Button1", "Button5",   "CheckBox4", "btnOk",
                                               "btnOk",   "CheckBox3", "CheckBox1", "btnOk"}
-                               << 0 << QStringLiteral("0\nErrou a\nmais fácil");
+                               << 0 << QStringLiteral("Errou a\rmais fácil");
     QTest::newRow("ticked and cleared")
         << QStringList{"Button3",   "Button4",   "CheckBox2", "CheckBox1", "CheckBox1",
                        "CheckBox5", "btnOk",     "CheckBox5", "CheckBox4", "CheckBox4",
                        "btnOk",     "CheckBox1", "btnOk"}
-        << 161 << QStringLiteral("161");
+        << 161 << QString();
 }
 
 void FormTest::playByMouse() {
     QFETCH(QStringList, clicks);
     QFETCH(int, score);
-    QFETCH(QString, scoreText);
+    QFETCH(QString, verdict);
+    QString scoreText = QString::number(score);
+    if (!verdict.isEmpty())
+        scoreText +=
+            QLatin1Char('\n') + inLanguage(verdict.toUtf8().constData()).replace(u'\r', u'\n');
 
     TForm1 form;
     form.show();
@@ -317,6 +342,128 @@ void FormTest::questionGrowsDownwards() {
     QCOMPARE(question->pos(), QPoint(24, 24));
     QVERIFY(question->height() >= question->heightForWidth(669));
     QVERIFY(question->height() > question->fontMetrics().lineSpacing() * 2);
+}
+
+void FormTest::captionsFitTheirControls_data() {
+    QTest::addColumn<int>("density");
+    QTest::newRow("density 1") << 1;
+    QTest::newRow("density 2") << 2;
+}
+
+// Every caption each control shows on every path through the game, measured in the
+// control's own face at the density's size: a button's fits inside its frame and
+// padding, a box's beside its square, each question in the lines the core's word
+// wrap makes above the panel (and Qt breaks it into as many), and a label that
+// grows with its text stays inside the window and clear of the label below it.
+void FormTest::captionsFitTheirControls() {
+    namespace form = cinco::form;
+    QFETCH(int, density);
+    const qreal d = density;
+
+    std::map<std::string_view, std::set<QString>> shown;
+    std::map<QString, int> qtLines; // a question's lines as the window draws it
+    QStringList faults;
+    for (int rightMask = 0; rightMask < 32; ++rightMask) {
+        TForm1 window;
+        const auto look = [&] {
+            for (const form::Control& c : form::kControls) {
+                QWidget* w = find(window, std::string(c.name).c_str());
+                if (auto* label = qobject_cast<cinco::AutoLabel*>(w)) {
+                    shown[c.name].insert(label->caption());
+                    if (c.sizing == form::Sizing::WrapToWidth)
+                        qtLines[label->caption()] =
+                            qRound(label->height() / QFontMetricsF(label->font()).lineSpacing());
+                } else if (auto* button = qobject_cast<QAbstractButton*>(w))
+                    shown[c.name].insert(button->text());
+            }
+        };
+        const auto press = [&](const char* name) { find<QAbstractButton>(window, name)->click(); };
+        look();
+        while (window.counters().lvl < 5) {
+            const int lvl = window.counters().lvl;
+            const bool right = rightMask & (1 << lvl);
+            if (lvl == 0)
+                press(right ? "Button3" : "Button4");
+            else if (lvl == 1)
+                press(right ? "Button2" : "Button5");
+            else {
+                const int rightBoxes[] = {0b10010, 0b10000, 0b00001};
+                const int wrongBoxes[] = {0b10011, 0b00001, 0b00000};
+                for (int box = 1; box <= 5; ++box)
+                    if ((right ? rightBoxes : wrongBoxes)[lvl - 2] & (1 << (box - 1)))
+                        press(qPrintable(QStringLiteral("CheckBox%1").arg(box)));
+                press("btnOk");
+            }
+            look();
+        }
+    }
+
+    const auto room = [&](const char* name) { return *form::windowRect(name); };
+    for (const form::Control& c : form::kControls) {
+        if (c.name == "lbl_debug") // never shown
+            continue;
+        QFont face = cinco::designFont(c.font);
+        face.setPixelSize(form::font(c.font).pixels * density);
+        const QFontMetricsF metrics(face);
+        const form::Rect at = form::windowRect(c);
+        for (const QString& caption : shown[c.name]) {
+            const QStringList lines = caption.split(u'\r');
+            qreal wide = 0;
+            for (const QString& line : lines)
+                wide = std::max(wide, metrics.horizontalAdvance(line));
+            const auto fault = [&](const QString& what) {
+                faults << QStringLiteral("%1 \"%2\": %3")
+                              .arg(QLatin1String(c.name.data(), c.name.size()), caption, what);
+            };
+            const auto check = [&](qreal used, qreal limit, const char* what) {
+                if (used > limit)
+                    fault(QStringLiteral("%1 %2 px, room for %3")
+                              .arg(QLatin1String(what))
+                              .arg(used)
+                              .arg(limit));
+            };
+            switch (c.kind) {
+            case form::Kind::Button:
+                check(wide, (at.width - 2 * (form::kFrameWidth + form::kButtonPaddingX)) * d,
+                      "wide");
+                check(lines.size() * metrics.lineSpacing(), (at.height - 2 * form::kFrameWidth) * d,
+                      "tall");
+                break;
+            case form::Kind::CheckBox:
+                check(wide, (at.width - form::kCheckBoxSide - form::kCheckBoxGap) * d, "wide");
+                check(metrics.height(), at.height * d, "tall");
+                break;
+            case form::Kind::Label:
+                if (c.sizing == form::Sizing::WrapToWidth) {
+                    const std::u16string text = caption.toStdU16String();
+                    const auto wrapped =
+                        cinco::wrapWords(std::u16string_view(text), [&](std::u16string_view line) {
+                            return metrics.horizontalAdvance(QString::fromStdU16String(
+                                       std::u16string(line))) <= at.width * d;
+                        });
+                    check(wrapped.size() * metrics.lineSpacing(), (room("Panel1").top - at.top) * d,
+                          "tall");
+                    if (density == 1 && int(wrapped.size()) != qtLines[caption])
+                        fault(QStringLiteral("%1 lines in the core's word wrap, %2 in the window")
+                                  .arg(wrapped.size())
+                                  .arg(qtLines[caption]));
+                } else {
+                    check(at.left * d + wide, form::kWidth * d, "reaching to");
+                    if (c.name == "Label2")
+                        check(at.top * d + lines.size() * metrics.lineSpacing(),
+                              room("lbl_score").top * d, "reaching down to");
+                }
+                break;
+            case form::Kind::Panel:
+            case form::Kind::Picture:
+                break;
+            }
+        }
+    }
+    for (const QString& f : faults)
+        qWarning("%s", qPrintable(QString(f).replace(u'\r', u'|')));
+    QVERIFY2(faults.isEmpty(),
+             qPrintable(QStringLiteral("%1 captions do not fit").arg(faults.size())));
 }
 
 QTEST_MAIN(FormTest)

@@ -7,6 +7,7 @@
 #include "layout.h"
 #include "pictures.h"
 #include "renditions.h"
+#include "texts.h"
 
 #include <QFile>
 #include <QImage>
@@ -144,6 +145,29 @@ class PictureFilesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Run again with CINCO_TEST_LANGUAGE=en, every check reads the English pictures.
+    void initTestCase() {
+        if (const char* language = std::getenv("CINCO_TEST_LANGUAGE"))
+            QVERIFY(cinco::text::use(language));
+    }
+
+    // A picture with words is painted in every language the game speaks, at its
+    // own size and at each density.
+    void everyLanguageHasItsWords() {
+        for (const std::string_view language : cinco::text::languages())
+            for (const std::string_view name : cinco::kWordedPictures) {
+                QStringList files{QString::fromStdString(
+                    std::string(name) + cinco::languageSuffix(name, language) + ".png")};
+                for (const int density : cinco::kRenditionDensities)
+                    files << QString::fromStdString(
+                        cinco::renditionFileName(name, density, language));
+                for (const QString& file : files)
+                    QVERIFY2(QFile::exists(QStringLiteral(":/pictures/") + file),
+                             qPrintable(file + QStringLiteral(" is missing: paint it with "
+                                                              "assets/pictures/tools/generate")));
+            }
+    }
+
     void embeddedPicture_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("width");

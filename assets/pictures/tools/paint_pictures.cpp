@@ -8,6 +8,7 @@
 #include "pictures.h"
 #include "pixel_runs.h"
 #include "renditions.h"
+#include "texts.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -19,8 +20,10 @@
 #include <QImage>
 #include <QImageWriter>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -157,10 +160,15 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption webIconsOpt(QStringLiteral("web-icons"),
                                          QStringLiteral("Where the browser edition's icons go."),
                                          QStringLiteral("dir"));
-    cli.addOptions({artOpt, fontsOpt, picturesOpt, iconOpt, sheetOpt, webIconsOpt});
+    const QCommandLineOption onlyOpt(
+        QStringLiteral("only"),
+        QStringLiteral("Paint this picture alone (in every language, if it has words)."),
+        QStringLiteral("name"));
+    cli.addOptions({artOpt, fontsOpt, picturesOpt, iconOpt, sheetOpt, webIconsOpt, onlyOpt});
     cli.process(app);
+    const QString only = cli.value(onlyOpt);
     for (const auto& required : {artOpt, picturesOpt, iconOpt, sheetOpt, webIconsOpt}) {
-        if (!cli.isSet(required))
+        if (!cli.isSet(required) && (only.isEmpty() || required.names() == picturesOpt.names()))
             fail(QStringLiteral("--%1 is required").arg(required.names().constFirst()));
     }
 
@@ -172,29 +180,46 @@ int main(int argc, char* argv[]) {
     }
 
     // Each picture at its own size, then at its size on screen at every density,
-    // painted afresh each time by the same painter.
+    // painted afresh each time by the same painter; one with words in it, so in
+    // each language the game speaks (the game's own under the plain names).
     Art art(cli.value(artOpt));
     const QDir out(cli.value(picturesOpt));
     QHash<int, QHash<QString, QImage>> renditions; // by density, then control name
     for (const Picture& pic : kPictures) {
         const QString name = QLatin1StringView(pic.controlName);
-        const QSize own(pic.image.width, pic.image.height);
-        savePicture(paintPicture(name, own, art), out.filePath(name + QStringLiteral(".png")));
-        for (const int density : kRenditionDensities) {
-            const PicSize rendition = renditionSize(shownSize(pic), density);
-            const QSize size(rendition.width, rendition.height);
-            const QImage image = paintPicture(name, size, art);
-            if (image.size() != size)
-                fail(QStringLiteral("%1 came out at the wrong size").arg(name));
-            const QString file =
-                out.filePath(QString::fromStdString(renditionFileName(pic.controlName, density)));
-            savePicture(image, file);
-            // The first level's picture is the one on screen before anything is decoded.
-            if (pic.controlName == cinco::kLevelPictures.front())
-                savePixelRuns(image.convertToFormat(QImage::Format_RGB888), file);
-            renditions[density].insert(name, image);
+        if (!only.isEmpty() && name != only)
+            continue;
+        const bool worded = std::find(kWordedPictures.begin(), kWordedPictures.end(),
+                                      pic.controlName) != kWordedPictures.end();
+        const std::vector<std::string_view> languages =
+            worded ? text::languages() : std::vector<std::string_view>{text::kOwnLanguage};
+        for (const std::string_view language : languages) {
+            text::use(language);
+            const QString own_file =
+                name + QString::fromStdString(languageSuffix(pic.controlName, language)) +
+                QStringLiteral(".png");
+            const QSize own(pic.image.width, pic.image.height);
+            savePicture(paintPicture(name, own, art), out.filePath(own_file));
+            for (const int density : kRenditionDensities) {
+                const PicSize rendition = renditionSize(shownSize(pic), density);
+                const QSize size(rendition.width, rendition.height);
+                const QImage image = paintPicture(name, size, art);
+                if (image.size() != size)
+                    fail(QStringLiteral("%1 came out at the wrong size").arg(name));
+                const QString file = out.filePath(
+                    QString::fromStdString(renditionFileName(pic.controlName, density, language)));
+                savePicture(image, file);
+                // The first level's picture is the one on screen before anything is decoded.
+                if (pic.controlName == cinco::kLevelPictures.front())
+                    savePixelRuns(image.convertToFormat(QImage::Format_RGB888), file);
+                if (language == text::kOwnLanguage)
+                    renditions[density].insert(name, image);
+            }
         }
+        text::use(text::kOwnLanguage);
     }
+    if (!only.isEmpty())
+        return 0;
     // The window's icon, carried decoded as well.
     const QImage icon = paintIcon(art, 64).convertToFormat(QImage::Format_ARGB32);
     save(icon, cli.value(iconOpt), QImage::Format_ARGB32);
