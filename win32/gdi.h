@@ -12,14 +12,18 @@
 
 namespace cinco::win32 {
 
-// A colour of form::kCyanNight (0xRRGGBB) as GDI takes it.
+// A colour of the theme (0xRRGGBB) as GDI takes it.
 constexpr COLORREF colour(std::uint32_t rgb) {
     return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
-// The window's drawing handles at one resolution: its four fonts, a solid brush for
-// each colour it fills with, the frame's pen, the tick's and the focus's. Made by
-// build() and kept until the next build() or the end; drawing only selects them.
+// The colours the window draws in: the theme's, or under Windows' high contrast the
+// system's own colours for each role.
+form::Colours themeColours();
+
+// The window's drawing handles at one resolution: its colours, its four fonts, a solid
+// brush for each colour it fills with, the frame's pen, the tick's and the focus's. Made
+// by build() and kept until the next build() or the end; drawing only selects them.
 class Gdi {
 public:
     explicit Gdi(HINSTANCE instance) : faces_(instance) {}
@@ -27,8 +31,10 @@ public:
     Gdi(const Gdi&) = delete;
     Gdi& operator=(const Gdi&) = delete;
 
-    // Makes everything for `dpi` dots per inch (96: the design's sizes).
+    // Makes everything for `dpi` dots per inch (96: the design's sizes), in the
+    // colours themeColours() gives now.
     void build(int dpi);
+    const form::Colours& colours() const { return colours_; }
     int dpi() const { return dpi_; }
     int scaled(int pixels) const { return MulDiv(pixels, dpi_, 96); }
 
@@ -45,6 +51,7 @@ private:
 
     Faces faces_;
     int dpi_ = 96;
+    form::Colours colours_;
     struct Fill {
         std::uint32_t rgb;
         HBRUSH brush;
