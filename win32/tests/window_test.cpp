@@ -53,18 +53,10 @@ void compare(Driver& d, const cinco::testing::FakeWindow& fake, const std::strin
     }
 }
 
-// Presses on the window the controls play.h's answer() uses for the current level.
+// Presses on the window the controls that answer the current level (play.h).
 void answerOnWindow(Driver& d, int lvl, bool right) {
-    using namespace cinco::testing;
-    if (lvl == 0)
-        return d.press(right ? "Button3" : "Button4");
-    if (lvl == 1)
-        return d.press(right ? "Button2" : "Button5");
-    const int mask = (right ? kRightBoxes : kWrongBoxes)[lvl - 2];
-    for (int box = 1; box <= 5; ++box)
-        if (mask & (1 << (box - 1)))
-            d.press("CheckBox" + std::to_string(box));
-    d.press("btnOk");
+    for (const std::string& name : cinco::testing::presses(lvl, right))
+        d.press(name);
 }
 
 } // namespace
