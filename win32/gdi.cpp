@@ -17,10 +17,14 @@ std::uint32_t systemColour(int index) {
 
 } // namespace
 
-form::Colours themeColours() {
+bool highContrast() {
     HIGHCONTRASTW contrast{sizeof contrast, 0, nullptr};
-    if (!SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) ||
-        !(contrast.dwFlags & HCF_HIGHCONTRASTON))
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
+           (contrast.dwFlags & HCF_HIGHCONTRASTON);
+}
+
+form::Colours themeColours(bool highContrast) {
+    if (!highContrast)
         return form::kCyanNight;
     // Each role in the system colour a player who chose high contrast expects of it.
     const std::uint32_t face = systemColour(COLOR_BTNFACE), text = systemColour(COLOR_BTNTEXT),
@@ -41,10 +45,10 @@ form::Colours themeColours() {
     return c;
 }
 
-void Gdi::build(int dpi) {
+void Gdi::build(int dpi, bool highContrast) {
     release();
     dpi_ = dpi;
-    colours_ = themeColours();
+    colours_ = themeColours(highContrast);
     faces_.build(dpi);
     const form::Colours& theme = colours_;
     const std::uint32_t filled[] = {

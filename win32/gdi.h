@@ -17,9 +17,11 @@ constexpr COLORREF colour(std::uint32_t rgb) {
     return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
-// The colours the window draws in: the theme's, or under Windows' high contrast the
-// system's own colours for each role.
-form::Colours themeColours();
+// Whether Windows' high contrast is on.
+bool highContrast();
+// The colours the window draws in: the theme's, or under high contrast the system's
+// own colours for each role.
+form::Colours themeColours(bool highContrast);
 
 // The window's drawing handles at one resolution: its colours, its four fonts, a solid
 // brush for each colour it fills with, the frame's pen, the tick's and the focus's. Made
@@ -32,8 +34,10 @@ public:
     Gdi& operator=(const Gdi&) = delete;
 
     // Makes everything for `dpi` dots per inch (96: the design's sizes), in the
-    // colours themeColours() gives now.
-    void build(int dpi);
+    // colours themeColours() gives for the system's high contrast setting, or for
+    // the one given.
+    void build(int dpi) { build(dpi, highContrast()); }
+    void build(int dpi, bool highContrast);
     const form::Colours& colours() const { return colours_; }
     int dpi() const { return dpi_; }
     int scaled(int pixels) const { return MulDiv(pixels, dpi_, 96); }
