@@ -205,7 +205,9 @@ LRESULT TForm1::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         drawLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
         return TRUE;
     case WM_SETCURSOR:
-        if (reinterpret_cast<HWND>(wParam) == control("btn_sair")) {
+        if (const form::Control* c = described(reinterpret_cast<HWND>(wParam));
+            c && std::find(form::kPointingHand.begin(), form::kPointingHand.end(), c->name) !=
+                     form::kPointingHand.end()) {
             SetCursor(LoadCursorW(nullptr, IDC_HAND));
             return TRUE;
         }

@@ -133,7 +133,10 @@ std::string element(const form::Control& c, const Parts& parts) {
         // (PerformanceElementTiming): bench/web reads it.
         const std::string timing = c.visible ? " elementtiming=\"" + name + "\"" : "";
         // Screen readers read each new question as its level comes.
-        const std::string live = c.font == form::FontRole::Question ? " aria-live=\"polite\"" : "";
+        const auto& spokenOnes = accessible::kLiveRegions;
+        const bool spoken =
+            std::find(spokenOnes.begin(), spokenOnes.end(), c.name) != spokenOnes.end();
+        const std::string live = spoken ? " aria-live=\"polite\"" : "";
         const auto [content, lines] = wrappedLabel(c, parts);
         return "<div id=\"" + name + "\" class=\"control label " + sizing + "\"" + hidden + timing +
                live + lines + ">" + content + "</div>\n";

@@ -248,7 +248,8 @@ std::string styleSheet() {
                    ";font:inherit;white-space:pre;cursor:default;outline:none";
         css += "}\n";
     }
-    css += "#btn_sair{cursor:pointer}\n";
+    for (std::string_view name : form::kPointingHand)
+        css += "#" + std::string(name) + "{cursor:pointer}\n";
     // Check boxes take a click anywhere on their area.
     const std::string side = px(form::kCheckBoxSide), tick = px(int(form::kTickSquare));
     css += ".box{display:flex;align-items:center;gap:" + px(form::kCheckBoxGap) +
