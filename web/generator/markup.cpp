@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "accessible.h"
 #include "form.h"
+#include "line_break.h"
 #include "picture_text.h"
 #include "renditions.h"
 #include "site.h"
@@ -34,9 +35,7 @@ std::string escapeHtml(std::string_view text) {
 }
 
 std::string captionText(std::string_view caption) {
-    std::string out(caption);
-    std::replace(out.begin(), out.end(), '\r', '\n');
-    return out;
+    return withLineBreaks(caption, "\n");
 }
 
 namespace {
