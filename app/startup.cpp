@@ -4,6 +4,7 @@
 
 #include "Unit1.h"
 #include "carried_image.h"
+#include "placement.h"
 #include "version.h"
 
 #include <QApplication>
@@ -27,8 +28,14 @@ std::unique_ptr<TForm1> startGame(QApplication& app, const QString& theme) {
     trySetStyle(app, theme);
 
     auto form = std::make_unique<TForm1>();
-    if (const QScreen* screen = form->screen())
-        form->move(screen->geometry().center() - form->rect().center());
+    // Qt cannot lower its scale once started: the window keeps the scale it has, at the
+    // place the rules give it in the screen's work area (in device-independent pixels).
+    if (const QScreen* screen = form->screen()) {
+        const QRect work = screen->availableGeometry();
+        const Rect frame =
+            placement::place({work.x(), work.y(), work.width(), work.height()}, 96).frame;
+        form->move(frame.left, frame.top);
+    }
     form->show();
     return form;
 }

@@ -28,6 +28,17 @@ inline constexpr std::array<Name, 2> kNames{{
 // named by its caption.
 std::string_view name(std::string_view control);
 
+// A label that names another control to assistive tools, as a caption names the
+// field beside it: "Score" names the score's digits.
+struct LabelFor {
+    std::string_view label;
+    std::string_view control;
+};
+inline constexpr std::array<LabelFor, 1> kLabelsFor{{{"Label2", "lbl_score"}}};
+
+// The controls whose every new caption tools read out as it is shown: the question.
+inline constexpr std::array<std::string_view, 1> kLiveRegions{"lbl_problem"};
+
 // What is said after each answer, once the screen it leads to is drawn: the
 // score's caption as a sentence, each line of a verdict below it a sentence of
 // its own ("Pontuação: 191. Congratulations!"), in the language in use. Said after every answer, a

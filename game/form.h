@@ -196,6 +196,10 @@ inline constexpr std::array<BevelLine, 2> kPanelBevel{{
     {&Colours::frame, &Colours::light}, // lowered
 }};
 
+// The controls over which the pointer is a pointing hand, as over a link: Sair, which
+// leaves the game; every other control keeps the arrow.
+inline constexpr std::array<std::string_view, 1> kPointingHand{"btn_sair"};
+
 // The colour a control's text is drawn in, and the one it is drawn in disabled.
 constexpr Role inkRole(Ink ink) {
     return ink == Ink::Score ? &Colours::score : &Colours::text;

@@ -158,11 +158,13 @@ void TForm1::buildControls() {
     bind(img_lv4, "img_lv4");
     bind(lbl_debug, "lbl_debug");
 
-    btn_sair->setCursor(Qt::PointingHandCursor);
+    for (std::string_view name : form::kPointingHand)
+        controls_.widget(name)->setCursor(Qt::PointingHandCursor);
     for (const cinco::accessible::Name& n : cinco::accessible::kNames)
         (n.control == form::kName ? this : controls_.widget(n.control))
             ->setAccessibleName(qstr(cinco::accessible::name(n.control)));
-    Label2->setBuddy(lbl_score);
+    for (const cinco::accessible::LabelFor& l : cinco::accessible::kLabelsFor)
+        qobject_cast<QLabel*>(controls_.widget(l.label))->setBuddy(controls_.widget(l.control));
 
     const std::vector<std::string_view> chain = form::tabChain();
     for (std::size_t i = 0; i + 1 < chain.size(); ++i)

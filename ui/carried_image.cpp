@@ -11,24 +11,14 @@
 
 namespace cinco {
 
-std::span<const std::byte> carriedRuns(const QString& resourcePath) {
-    const QResource resource(resourcePath);
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
-        return {};
-    return {reinterpret_cast<const std::byte*>(resource.data()), std::size_t(resource.size())};
-}
-
 QImage carriedImage(const QString& resourcePath) {
     const QResource resource(resourcePath);
     if (!resource.isValid())
         return {};
     // Stored uncompressed, this is the program's own copy, read where it lies.
     const QByteArray bytes = resource.uncompressedData();
-    return runsImage(std::span(reinterpret_cast<const std::byte*>(bytes.constData()),
-                               std::size_t(bytes.size())));
-}
-
-QImage runsImage(std::span<const std::byte> file) {
+    const std::span file(reinterpret_cast<const std::byte*>(bytes.constData()),
+                         std::size_t(bytes.size()));
     const PicSize size = pixelRunsSize(file);
     if (size.width == 0)
         return {};

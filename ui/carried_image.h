@@ -5,22 +5,11 @@
 #include <QImage>
 #include <QString>
 
-#include <cstddef>
-#include <span>
-
 namespace cinco {
 
 // The image of a runs file among the program's resources (":/pictures/img_lv0@1x.runs"),
 // in QImage::Format_ARGB32_Premultiplied; a null image where there is none, or it
 // does not unpack whole. Starts no image decoder.
 QImage carriedImage(const QString& resourcePath);
-
-// The image a runs file unpacks to, in QImage::Format_ARGB32_Premultiplied; a null
-// image for a file that does not unpack whole.
-QImage runsImage(std::span<const std::byte> file);
-
-// The bytes of a runs file among the program's resources, where they lie in the
-// program; empty where there is none, or it is stored compressed.
-std::span<const std::byte> carriedRuns(const QString& resourcePath);
 
 } // namespace cinco

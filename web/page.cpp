@@ -4,6 +4,7 @@
 
 #include "focus.h"
 #include "form.h"
+#include "line_break.h"
 #include "page_js.h"
 #include "wiring.h"
 
@@ -58,7 +59,8 @@ void Page::setCaption(std::string_view control, std::string_view caption) {
     if (it == captions_.end())
         return;
     it->second = caption;
-    page_set_caption(it->first.c_str(), it->second.c_str());
+    // The page breaks its lines at line feeds.
+    page_set_caption(it->first.c_str(), withLineBreaks(caption, "\n").c_str());
 }
 
 std::string Page::caption(std::string_view control) const {

@@ -5,8 +5,6 @@
 #include "accessible.h"
 #include "draw.h"
 #include "focus.h"
-#include "picture_text.h"
-#include "text.h"
 #include "window_data.h"
 #include "wiring.h"
 
@@ -19,74 +17,13 @@ namespace win32 = cinco::win32;
 namespace {
 
 constexpr const wchar_t* kFormClass = L"CincoForm1";
-constexpr int kFirstId = 100; // the child windows' ids, in the order they are made
-
-// The order the controls are made in, a parent before its children: the tab stops by
-// their place in the tab order, then the rest as the window declares them. It is their
-// Z order among siblings, and so the order Windows and assistive tools walk them; one
-// made later than its turn still takes its place in it.
-const std::vector<const form::Control*>& makingOrder() {
-    static const std::vector<const form::Control*> order = [] {
-        std::vector<const form::Control*> o;
-        for (const form::Control& c : form::kControls)
-            o.push_back(&c);
-        std::stable_sort(o.begin(), o.end(), [](const auto* a, const auto* b) {
-            const auto rank = [](const form::Control* c) {
-                return c->tabOrder < 0 ? 1000 : c->tabOrder;
-            };
-            return rank(a) < rank(b);
-        });
-        std::stable_partition(o.begin(), o.end(),
-                              [](const auto* c) { return c->parent == form::kName; });
-        return o;
-    }();
-    return order;
-}
-
-// Whether the window's first screen shows the control: it and its parents visible.
-bool shownAtStart(const form::Control& c) {
-    for (const form::Control* p = &c; p; p = form::find(p->parent))
-        if (!p->visible)
-            return false;
-    return true;
-}
-
-bool overlap(const form::Rect& a, const form::Rect& b) {
-    return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
-}
-
-// The siblings the window lays over a control where the two meet: in the
-// description, as in the design, a control declared later lies above.
-std::vector<const form::Control*> laidOver(const form::Control& below) {
-    std::vector<const form::Control*> above;
-    bool later = false;
-    for (const form::Control& c : form::kControls) {
-        if (later && c.parent == below.parent &&
-            overlap(form::windowRect(c), form::windowRect(below)))
-            above.push_back(&c);
-        later = later || &c == &below;
-    }
-    return above;
-}
-
-// The colour a control's text is drawn in, by its role.
-std::uint32_t inkOf(const form::Control* c) {
-    return form::kCyanNight.*form::inkRole(c ? c->ink : form::Ink::Text);
-}
-
-RECT workArea() {
-    POINT origin{0, 0};
-    MONITORINFO info{};
-    info.cbSize = sizeof info;
-    GetMonitorInfoW(MonitorFromPoint(origin, MONITOR_DEFAULTTOPRIMARY), &info);
-    return info.rcWork;
-}
 
 } // namespace
 
 TForm1::TForm1(HINSTANCE instance) : instance_(instance), gdi_(instance) {
-    // Every control is of the program's own classes: nothing of the common controls'
-    // library is loaded, which under Wine costs the start more than all the windows.
+    // The system's BUTTON and STATIC of common controls 6, which the manifest asks for.
+    const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&classes);
     win32::registerWidgetClasses(instance);
     WNDCLASSEXW c{};
     c.cbSize = sizeof c;
@@ -94,30 +31,22 @@ TForm1::TForm1(HINSTANCE instance) : instance_(instance), gdi_(instance) {
     c.lpfnWndProc = windowProc;
     c.lpszClassName = kFormClass;
     c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    RegisterClassExW(&c); // its icons come after the first paint, at its resolution
+    RegisterClassExW(&c);
 
     // No frame and no caption bar: the window cannot be moved or resized. It opens
-    // on the primary monitor, whose resolution it then takes; made at the place and
-    // size that resolution gives it, as the system's is the primary monitor's.
-    const RECT work = workArea();
-    dpi_ = int(GetDpiForSystem());
-    RECT at = centred(work);
+    // on the primary monitor, at the scale and place the rules give it there.
     CreateWindowExW(WS_EX_APPWINDOW, kFormClass, win32::widen(form::kCaption).c_str(),
-                    WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX, at.left, at.top,
-                    at.right - at.left, at.bottom - at.top, nullptr, nullptr, instance, this);
+                    WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0, nullptr,
+                    nullptr, instance, this);
+    place(int(GetDpiForWindow(hwnd_)));
     controls_.setWindow(hwnd_);
     // Tools read the window by the game's name, not by its caption, which is not drawn.
-    accessible_.name(hwnd_, win32::widen(cinco::accessible::name(form::kName)));
-    if (const int dpi = int(GetDpiForWindow(hwnd_)); dpi != dpi_) {
-        dpi_ = dpi;
-        at = centred(work);
-        SetWindowPos(hwnd_, nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    accessible_ = std::make_unique<win32::WindowAccessible>(
+        hwnd_, win32::widen(cinco::accessible::name(form::kName)));
     gdi_.build(dpi_);
-    createControls();
-    // The first puzzle's picture is ready for the first paint; the others come after it.
-    win32::preparePicture(control(cinco::kLevelPictures.front()));
+    createControls(form::kName, hwnd_);
+    setFonts();
+    setIcons();
     FormCreate();
 }
 
@@ -131,167 +60,9 @@ TForm1::~TForm1() {
             DestroyIcon(icon);
 }
 
-void TForm1::createControls() {
-    // Under Wine every window costs round trips to its server: the first paint waits
-    // only for the windows it shows.
-    for (const form::Control* c : makingOrder())
-        if (shownAtStart(*c))
-            control(c->name);
-}
-
-HWND TForm1::make(std::string_view name) {
-    const form::Control* c = form::find(name);
-    HWND parent = !c ? nullptr : c->parent == form::kName ? hwnd_ : control(c->parent);
-    if (!parent)
-        return nullptr;
-    HWND w = createControl(*c, parent);
-    described_[w] = c;
-    controls_.add(c->name, w);
-    if (const std::string_view accessibleName = cinco::accessible::name(c->name);
-        !accessibleName.empty())
-        accessible_.name(w, win32::widen(accessibleName));
-    // Its place among its siblings, as if all had been made at once: Windows puts a new
-    // child window below those made before it, so one made out of its turn goes just
-    // below the last sibling before it that is made already.
-    HWND after = HWND_TOP;
-    bool past = false, last = true;
-    for (const form::Control* other : makingOrder()) {
-        past = past || other == c;
-        HWND m = other->parent == c->parent && other != c ? controls_.made(other->name) : nullptr;
-        if (m && past)
-            last = false;
-        else if (m)
-            after = m;
-    }
-    if (!last)
-        SetWindowPos(w, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    // A label draws with its face itself (drawLabel); a static keeps its font in its
-    // window's bytes, one more round trip to the server.
-    if (c->kind != form::Kind::Label)
-        SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(gdi_.font(c->font)), FALSE);
-    // A panel leaves the place of what lies over it: this control, or for a new
-    // panel those made before it.
-    for (auto& [panelName, panel] : panels_)
-        for (const form::Control* above : laidOver(*form::find(panelName)))
-            if (above == c)
-                panel.above.push_back(w);
-            else if (HWND h = panelName == c->name ? controls_.made(above->name) : nullptr)
-                panel.above.push_back(h);
-    return w;
-}
-
-HWND TForm1::createControl(const form::Control& c, HWND parent) {
-    DWORD style = WS_CHILD | (c.tabOrder >= 0 ? WS_TABSTOP : 0);
-    // One the first screen shows is made hidden, and shown with the window: see show().
-    if (c.visible && !shown_)
-        shownWithWindow_.push_back(c.name);
-    else if (c.visible)
-        style |= WS_VISIBLE;
-    // Each child its own id, as notifications carry one (WM_DRAWITEM's 0 is a menu's).
-    const int id = kFirstId + int(described_.size());
-    // Made where it lies, at its size and with its first caption, as the rules set it
-    // later: under Wine, a move or a new text is one more round trip to the server, and
-    // a visible one is drawn twice.
-    RECT at = scaledRect(c);
-    const std::wstring text = win32::shownText(c.caption);
-    switch (c.kind) {
-    case form::Kind::Panel: {
-        win32::PanelData& data = panels_[c.name];
-        data.gdi = &gdi_;
-        data.accessible = &accessible_;
-        // A panel is no tab stop itself: its children take its place in the chain.
-        return win32::createPanel(parent, data, (style & ~WS_TABSTOP) | WS_CLIPCHILDREN, id, at);
-    }
-    case form::Kind::Label: {
-        // Drawn from its layout, see fit().
-        win32::TextLayout layout = labelLayout(c, text);
-        const SIZE size = labelSize(c, layout);
-        at.right = at.left + size.cx;
-        at.bottom = at.top + size.cy;
-        win32::LabelData& data = labelData_[c.name];
-        data.accessible = &accessible_;
-        HWND w = win32::createLabel(parent, data, style, id, at, text.c_str());
-        labels_[w] = std::move(layout);
-        return w;
-    }
-    case form::Kind::Button:
-    case form::Kind::CheckBox: {
-        win32::ButtonData& data = buttonData_[c.name];
-        data.gdi = &gdi_;
-        data.accessible = &accessible_;
-        data.checkBox = c.kind == form::Kind::CheckBox;
-        return win32::createButton(parent, data, style, id, at, text.c_str());
-    }
-    case form::Kind::Picture: {
-        win32::PictureData& data = pictureData_[c.name];
-        data.control = c.name;
-        data.fit = c.fit;
-        data.controlSize = {c.geometry.width, c.geometry.height};
-        data.store = &pictures_;
-        // Assistive tools read a picture by its name and description in words.
-        const std::wstring name = win32::widen(cinco::picture_text::name(c.name));
-        HWND w = win32::createPicture(parent, data, style, id, at, name.c_str());
-        annotations_.describe(w, name, win32::widen(cinco::picture_text::description(c.name)));
-        return w;
-    }
-    }
-    return nullptr;
-}
-
 const form::Control* TForm1::described(HWND w) const {
     auto it = described_.find(w);
     return it == described_.end() ? nullptr : it->second;
-}
-
-void TForm1::applyFonts() {
-    for (const form::Control& c : form::kControls)
-        if (HWND w = controls_.made(c.name); w && c.kind != form::Kind::Label)
-            SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(gdi_.font(c.font)), FALSE);
-}
-
-void TForm1::layout() {
-    for (const form::Control& c : form::kControls)
-        if (HWND w = controls_.made(c.name)) {
-            const RECT at = scaledRect(c);
-            SetWindowPos(w, nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top,
-                         SWP_NOZORDER | SWP_NOACTIVATE);
-            fit(c.name);
-        }
-}
-
-RECT TForm1::centred(const RECT& work) const {
-    // On a work area too small for it, from its top-left corner.
-    const int w = scaled(form::kWidth), h = scaled(form::kHeight);
-    const LONG left = work.left + std::max(0L, (work.right - work.left - w) / 2);
-    const LONG top = work.top + std::max(0L, (work.bottom - work.top - h) / 2);
-    return {left, top, left + w, top + h};
-}
-
-RECT TForm1::scaledRect(const form::Control& c) const {
-    const form::Rect& g = c.geometry;
-    return {scaled(g.left), scaled(g.top), scaled(g.right()), scaled(g.bottom())};
-}
-
-void TForm1::fit(std::string_view name) {
-    const form::Control* c = form::find(name);
-    HWND w = controls_.made(name);
-    if (!c || !w || c->kind != form::Kind::Label)
-        return;
-    win32::TextLayout& layout = labels_[w];
-    layout = labelLayout(*c, win32::windowText(w));
-    const SIZE size = labelSize(*c, layout);
-    SetWindowPos(w, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    InvalidateRect(w, nullptr, TRUE);
-}
-
-// A wrapping label keeps its width and grows downwards; the others fit their text.
-win32::TextLayout TForm1::labelLayout(const form::Control& c, std::wstring_view text) const {
-    const bool wraps = c.sizing == form::Sizing::WrapToWidth;
-    return win32::layoutText(gdi_.font(c.font), text, wraps ? labelWidth(c) : 0);
-}
-
-SIZE TForm1::labelSize(const form::Control& c, const win32::TextLayout& layout) const {
-    return {c.sizing == form::Sizing::WrapToWidth ? labelWidth(c) : layout.width, layout.height};
 }
 
 void TForm1::drawLabel(const DRAWITEMSTRUCT& item) {
@@ -299,61 +70,40 @@ void TForm1::drawLabel(const DRAWITEMSTRUCT& item) {
     auto layout = labels_.find(item.hwndItem);
     if (!c || layout == labels_.end())
         return;
-    win32::fill(gdi_, item.hDC, item.rcItem, form::kCyanNight.face);
-    SetTextColor(item.hDC, win32::colour(inkOf(c)));
+    win32::fill(gdi_, item.hDC, item.rcItem, gdi_.colours().face);
+    SetTextColor(item.hDC, win32::colour(gdi_.colours().*form::inkRole(c->ink)));
+    SetBkMode(item.hDC, TRANSPARENT);
     win32::drawText(item.hDC, gdi_.font(c->font), layout->second, 0, 0);
 }
 
-void TForm1::paintFirst() {
-    // The whole first screen in one device context: the window and every control
-    // over it, each drawn by its own WM_PRINTCLIENT, as it paints itself. Under Wine
-    // each window that erases and paints itself takes a device context and its update
-    // region from the server, round trips that were a tenth of the start. Later paints
-    // are each window's own.
-    HDC dc = GetDCEx(hwnd_, nullptr, DCX_CACHE | DCX_CLIPSIBLINGS);
-    RECT client;
-    GetClientRect(hwnd_, &client);
-    win32::fill(gdi_, dc, client, form::kCyanNight.face);
-    paintControls(dc);
-    ReleaseDC(hwnd_, dc);
-    RedrawWindow(hwnd_, nullptr, nullptr,
-                 RDW_VALIDATE | RDW_NOERASE | RDW_NOFRAME | RDW_ALLCHILDREN);
-    painted_ = true;
-}
-
-void TForm1::paintControls(HDC dc) {
-    // Each control over its parent, and over the siblings declared before it.
-    const auto paint = [&](const auto& self, std::string_view parent) -> void {
-        for (const form::Control& c : form::kControls) {
-            if (c.parent != parent)
-                continue;
-            HWND w = controls_.made(c.name);
-            if (!w || !IsWindowVisible(w))
-                continue;
-            RECT r;
-            GetWindowRect(w, &r);
-            MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&r), 2);
-            const int saved = SaveDC(dc);
-            IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
-            SetViewportOrgEx(dc, r.left, r.top, nullptr);
-            SendMessageW(w, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-            RestoreDC(dc, saved);
-            self(self, c.name);
-        }
-    };
-    paint(paint, form::kName);
+LRESULT TForm1::drawButton(const NMCUSTOMDRAW& draw) {
+    const form::Control* c = described(draw.hdr.hwndFrom);
+    if (!c || draw.dwDrawStage != CDDS_PREPAINT)
+        return CDRF_DODEFAULT;
+    // The system's button keeps its state; the window draws it in the theme's colours.
+    const std::wstring caption = win32::windowText(draw.hdr.hwndFrom);
+    const win32::ButtonFace face{caption,
+                                 gdi_.font(c->font),
+                                 bool(draw.uItemState & CDIS_FOCUS),
+                                 bool(draw.uItemState & CDIS_HOT),
+                                 bool(draw.uItemState & CDIS_SELECTED),
+                                 bool(draw.uItemState & CDIS_DISABLED),
+                                 SendMessageW(draw.hdr.hwndFrom, BM_GETCHECK, 0, 0) == BST_CHECKED};
+    (c->kind == form::Kind::CheckBox ? win32::drawCheckBox : win32::drawButton)(gdi_, draw.hdc,
+                                                                                draw.rc, face);
+    return CDRF_SKIPDEFAULT;
 }
 
 void TForm1::setIcons() {
-    iconsSet_ = true;
     for (HICON icon : icons_)
         if (icon)
             DestroyIcon(icon);
+    const UINT dpi = GetDpiForWindow(hwnd_);
     const int sizes[2][2] = {{SM_CXICON, SM_CYICON}, {SM_CXSMICON, SM_CYSMICON}};
     for (int i = 0; i < 2; ++i) {
-        icons_[i] = static_cast<HICON>(LoadImageW(
-            instance_, L"MAINICON", IMAGE_ICON, GetSystemMetricsForDpi(sizes[i][0], UINT(dpi_)),
-            GetSystemMetricsForDpi(sizes[i][1], UINT(dpi_)), 0));
+        icons_[i] = static_cast<HICON>(LoadImageW(instance_, L"MAINICON", IMAGE_ICON,
+                                                  GetSystemMetricsForDpi(sizes[i][0], dpi),
+                                                  GetSystemMetricsForDpi(sizes[i][1], dpi), 0));
         SendMessageW(hwnd_, WM_SETICON, i == 0 ? ICON_BIG : ICON_SMALL,
                      reinterpret_cast<LPARAM>(icons_[i]));
     }
@@ -385,13 +135,6 @@ void TForm1::show(int showCommand) {
     ShowWindow(hwnd_, showCommand);
     if (!shown_) {
         shown_ = true;
-        // The first screen's controls become visible only now, by their style alone:
-        // showing the window has given none of them anything to erase or paint, and
-        // the window's first paint draws them (paintFirst).
-        for (std::string_view name : shownWithWindow_)
-            if (HWND w = controls_.made(name))
-                SetWindowLongPtrW(w, GWL_STYLE, GetWindowLongPtrW(w, GWL_STYLE) | WS_VISIBLE);
-        shownWithWindow_.clear();
         SetFocus(control(cinco::focus::first()));
         FormShow();
     }
@@ -407,26 +150,12 @@ void TForm1::click(HWND w) {
 }
 
 bool TForm1::idle() {
-    if (!painted_)
-        return false;
-    // The taskbar's and the switcher's icons: under Wine, each a round trip to the
-    // X server that the first paint does not wait for.
-    if (!iconsSet_) {
-        setIcons();
-        return true;
-    }
-    for (const form::Control* c : makingOrder())
-        if (!controls_.made(c->name) && control(c->name))
-            return true;
-    // What assistive tools read of the pictures besides their names.
-    if (annotations_.apply())
-        return true;
     // Levels only move forward: the level's own picture and the next one's are
     // all the window will need.
     const auto held = cinco::picturesHeld(game_.counters().lvl);
     for (std::string_view name : cinco::kLevelPictures)
         if (std::find(held.begin(), held.end(), name) == held.end() &&
-            win32::releasePicture(controls_.made(name)))
+            win32::releasePicture(control(name)))
             return true;
     for (std::string_view name : held)
         if (!name.empty() && win32::preparePicture(control(name)))
@@ -434,12 +163,10 @@ bool TForm1::idle() {
     return false;
 }
 
-void TForm1::rescale(int dpi, const RECT& suggested) {
-    dpi_ = dpi;
+void TForm1::rescale(int systemDpi) {
+    place(systemDpi);
     gdi_.build(dpi_);
-    applyFonts();
-    SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    setFonts();
     setRoundedRegion();
     layout();
     setIcons();
@@ -447,8 +174,6 @@ void TForm1::rescale(int dpi, const RECT& suggested) {
 }
 
 LRESULT CALLBACK TForm1::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (win32::nothingOutsideClient(message))
-        return 0;
     auto* form = win32::windowData<TForm1>(hwnd, message, lParam);
     if (!form)
         return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -461,25 +186,28 @@ LRESULT TForm1::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_ERASEBKGND:
         return 1;
-    case WM_PAINT:
-        if (!painted_) {
-            paintFirst();
-        } else {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(hwnd_, &ps);
-            win32::fill(gdi_, dc, ps.rcPaint, form::kCyanNight.face);
-            EndPaint(hwnd_, &ps);
-        }
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd_, &ps);
+        win32::fill(gdi_, dc, ps.rcPaint, gdi_.colours().face);
+        EndPaint(hwnd_, &ps);
         return 0;
+    }
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED && lParam)
             click(reinterpret_cast<HWND>(lParam));
         return 0;
+    case WM_NOTIFY:
+        if (reinterpret_cast<const NMHDR*>(lParam)->code == NM_CUSTOMDRAW)
+            return drawButton(*reinterpret_cast<const NMCUSTOMDRAW*>(lParam));
+        break;
     case WM_DRAWITEM:
         drawLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
         return TRUE;
     case WM_SETCURSOR:
-        if (reinterpret_cast<HWND>(wParam) == controls_.made("btn_sair")) {
+        if (const form::Control* c = described(reinterpret_cast<HWND>(wParam));
+            c && std::find(form::kPointingHand.begin(), form::kPointingHand.end(), c->name) !=
+                     form::kPointingHand.end()) {
             SetCursor(LoadCursorW(nullptr, IDC_HAND));
             return TRUE;
         }
@@ -495,11 +223,22 @@ LRESULT TForm1::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         }
         break;
     case WM_GETOBJECT:
-        if (LRESULT object = accessible_.object(hwnd, wParam, lParam))
+        if (LRESULT object = accessible_ ? accessible_->object(wParam, lParam) : 0)
             return object;
         break;
+    case WM_SETTINGCHANGE:
+        if (wParam != SPI_SETHIGHCONTRAST)
+            break;
+        [[fallthrough]];
+    case WM_SYSCOLORCHANGE:
+        // High contrast turned on or off, or the system's colours changed: the
+        // controls in the system's colours, or the theme's again.
+        gdi_.build(dpi_);
+        setFonts();
+        RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        break;
     case WM_DPICHANGED:
-        rescale(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        rescale(HIWORD(wParam));
         return 0;
     case WM_DESTROY:
         if (!closing_)

@@ -15,44 +15,41 @@
 
 #include <windows.h>
 
-#include <map>
-#include <string_view>
-#include <vector>
+#include <commctrl.h>
 
-// The window is built from its description (game/form.h). It carries the game: a
-// click on a control calls its handler in the rules, which redraw a level through
-// the window's named child windows.
+#include <map>
+#include <memory>
+#include <string_view>
+
+// The window is built from its description (game/form.h): every control a child
+// window of the system's classes (BUTTON, STATIC) or of the program's own (panel,
+// picture), made once with the window. A click on a control calls its handler in the
+// rules, which redraw a level through the window's named child windows.
 class TForm1 {
 public:
-    // Registers the window classes, creates Form1 (FormCreate: its rounded region)
-    // and the controls its first screen shows, hidden until show(). The others are
-    // made after the first paint (idle()), or when first asked for.
+    // Creates Form1 (FormCreate: its rounded region) and all its controls, hidden
+    // until show().
     explicit TForm1(HINSTANCE instance);
     ~TForm1();
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
-    // ShowWindow and UpdateWindow; the first show calls FormShow, and its paint
-    // draws the first screen's controls too.
+    // ShowWindow and UpdateWindow; the first show calls FormShow.
     void show(int showCommand);
     HWND handle() const { return hwnd_; }
-    // A control's child window by its name ("Button3", "img_lv0", "Panel1"...), made
-    // now if it was not yet; null for a name the window lacks.
-    HWND control(std::string_view name) { return controls_.control(name); }
+    // A control's child window by its name ("Button3", "img_lv0", "Panel1"...); null
+    // for a name the window lacks.
+    HWND control(std::string_view name) const { return controls_.control(name); }
     const cinco::Counters& counters() const { return game_.counters(); }
     // The program's own keyboard handling: Tab and Shift+Tab along the tab order,
     // Enter on the focused button. True when the message was taken; the message
     // loop calls it for every message before dispatching it.
     bool preTranslate(MSG& msg);
-    // One piece of the work left after the first paint: a control the first screen
-    // does not show made, a picture the game has hidden let go, or the next level's
-    // picture decoded and scaled, so that the window holds two at most and an
-    // answer never waits for one. False when nothing is left.
+    // One piece of the work left between messages: a picture the game has hidden
+    // let go, or the next level's picture decoded and scaled, so that the window
+    // holds two at most and an answer never waits for one. False when nothing is left.
     bool idle();
     int dpi() const { return dpi_; }
-    // Whether the window has started COM yet: not before its first paint, at 96 and
-    // 192 dots per inch, where the first picture is carried unpacked.
-    bool comStarted() const { return com_.started(); }
 
     // Event handlers.
     void FormCreate();
@@ -62,62 +59,51 @@ public:
 private:
     static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    void createControls();
-    HWND make(std::string_view name);
-    HWND createControl(const cinco::form::Control& c, HWND parent);
-    // The window's rectangle, centred on the work area, at its resolution.
-    RECT centred(const RECT& work) const;
+    void createControls(std::string_view parent, HWND parentWindow);
+    HWND createControl(const cinco::form::Control& c, HWND parent, int id);
     // The control's rectangle in its parent at the window's resolution.
     RECT scaledRect(const cinco::form::Control& c) const;
     const cinco::form::Control* described(HWND w) const;
     void setRoundedRegion();
     void layout();
     void fit(std::string_view name);
-    // A label's lines for a text, and the size it takes for them.
+    // A label's lines for its text, and the size it takes for them.
     cinco::win32::TextLayout labelLayout(const cinco::form::Control& c,
                                          std::wstring_view text) const;
     SIZE labelSize(const cinco::form::Control& c, const cinco::win32::TextLayout& layout) const;
-    int labelWidth(const cinco::form::Control& c) const {
-        return scaled(c.geometry.right()) - scaled(c.geometry.left);
-    }
     void drawLabel(const DRAWITEMSTRUCT& item);
-    void paintFirst();
-    void paintControls(HDC dc);
-    void applyFonts();
+    LRESULT drawButton(const NMCUSTOMDRAW& draw);
+    void setFonts();
     void setIcons();
     void click(HWND control);
     void focusNext(bool forward);
-    void rescale(int dpi, const RECT& suggested);
+    // At the scale and place the rules give the window on its monitor at the system's
+    // resolution there.
+    void place(int systemDpi);
+    void rescale(int systemDpi);
     int scaled(int pixels) const { return MulDiv(pixels, dpi_, 96); }
 
     HINSTANCE instance_;
     HWND hwnd_ = nullptr;
     int dpi_ = 96;
     bool shown_ = false;
-    bool painted_ = false;
     bool closing_ = false;
-    // The controls made hidden before the first show, which it shows.
-    std::vector<std::string_view> shownWithWindow_;
     HWND lastFocus_ = nullptr; // the focused control when the window was last deactivated
     HICON icons_[2] = {};
-    bool iconsSet_ = false; // once after the first paint, and at each new resolution
-    cinco::win32::Gdi gdi_;
     cinco::win32::Com com_; // before what it makes, so that it outlives them
-    cinco::win32::PictureStore pictures_{instance_, com_};
-    cinco::win32::PictureAnnotations annotations_{com_};
-    cinco::win32::AccessibleWindows accessible_{com_};
+    cinco::win32::Gdi gdi_;
+    cinco::win32::PictureStore pictures_{instance_};
+    cinco::win32::PictureAnnotations annotations_;
+    std::unique_ptr<cinco::win32::WindowAccessible> accessible_;
     std::map<HWND, const cinco::form::Control*> described_; // each child window's description
     std::map<HWND, cinco::win32::TextLayout> labels_;       // each label's lines, from fit()
     // What the windows of the program's own classes keep, by control (a map's
     // entries stay where they are).
     std::map<std::string_view, cinco::win32::PanelData> panels_;
     std::map<std::string_view, cinco::win32::PictureData> pictureData_;
-    std::map<std::string_view, cinco::win32::LabelData> labelData_;
-    std::map<std::string_view, cinco::win32::ButtonData> buttonData_;
     cinco::win32::WindowControls controls_{
         [this](std::string_view name) { fit(name); },
-        [this](std::string_view text) { accessible_.announce(hwnd_, cinco::win32::widen(text)); },
-        [this](std::string_view name) { return make(name); }};
+        [this](std::string_view text) { accessible_->announce(cinco::win32::widen(text)); }};
     cinco::Game game_{controls_};
 };
 

@@ -10,8 +10,6 @@ namespace cinco::win32 {
 
 namespace {
 
-const form::Colours& kTheme = form::kCyanNight;
-
 void text(HDC dc, const ButtonFace& face, RECT& r, std::uint32_t rgb, UINT format) {
     HGDIOBJ old = SelectObject(dc, face.font);
     SetBkMode(dc, TRANSPARENT);
@@ -32,12 +30,13 @@ void fill(const Gdi& gdi, HDC dc, const RECT& r, std::uint32_t rgb) {
 }
 
 void drawButton(const Gdi& gdi, HDC dc, const RECT& at, const ButtonFace& button) {
+    const form::Colours& theme = gdi.colours();
     const form::ButtonLook& look = form::buttonLook(
         form::buttonState(button.focused, button.hot, button.pressed, button.disabled));
-    const std::uint32_t face = kTheme.*look.face, ink = kTheme.*look.text;
+    const std::uint32_t face = theme.*look.face, ink = theme.*look.text;
 
     RECT r = at;
-    fill(gdi, dc, r, kTheme.face);
+    fill(gdi, dc, r, theme.face);
     const int corner = gdi.scaled(2 * form::kButtonCornerRadius); // RoundRect takes a diameter
     HGDIOBJ oldPen = SelectObject(dc, gdi.framePen()), oldBrush = SelectObject(dc, gdi.brush(face));
     RoundRect(dc, r.left, r.top, r.right, r.bottom, corner, corner);
@@ -47,17 +46,18 @@ void drawButton(const Gdi& gdi, HDC dc, const RECT& at, const ButtonFace& button
 }
 
 void drawCheckBox(const Gdi& gdi, HDC dc, const RECT& r, const ButtonFace& box) {
-    fill(gdi, dc, r, kTheme.face);
+    const form::Colours& theme = gdi.colours();
+    fill(gdi, dc, r, theme.face);
 
     // The box: a framed square on the left, centred in height.
     const int side = gdi.scaled(form::kCheckBoxSide);
     const int top = r.top + (r.bottom - r.top - side) / 2;
     const RECT square{r.left, top, r.left + side, top + side};
-    fill(gdi, dc, square, kTheme.frame);
+    fill(gdi, dc, square, theme.frame);
     const int line = gdi.scaled(form::kFrameWidth);
     const RECT inside{square.left + line, square.top + line, square.right - line,
                       square.bottom - line};
-    fill(gdi, dc, inside, kTheme.checkBoxBase);
+    fill(gdi, dc, inside, theme.checkBoxBase);
     if (box.checked) {
         const auto at = [&](form::TickPoint p) {
             return POINT{
@@ -72,12 +72,12 @@ void drawCheckBox(const Gdi& gdi, HDC dc, const RECT& r, const ButtonFace& box) 
 
     RECT caption{square.right + gdi.scaled(form::kCheckBoxGap), r.top, r.right, r.bottom};
     text(dc, box, caption,
-         kTheme.*(box.disabled ? form::kDisabledInk : form::inkRole(form::Ink::Text)),
+         theme.*(box.disabled ? form::kDisabledInk : form::inkRole(form::Ink::Text)),
          DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     if (box.focused) {
         // A dotted line around the caption.
         RECT around = caption;
-        text(dc, box, around, kTheme.text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_CALCRECT);
+        text(dc, box, around, theme.text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_CALCRECT);
         const int h = around.bottom - around.top;
         around.top = r.top + (r.bottom - r.top - h) / 2;
         around.bottom = around.top + h;
@@ -92,6 +92,7 @@ void drawCheckBox(const Gdi& gdi, HDC dc, const RECT& r, const ButtonFace& box) 
 }
 
 void drawBevel(const Gdi& gdi, HDC dc, RECT r) {
+    const form::Colours& theme = gdi.colours();
     const int line = std::max(1, gdi.scaled(form::kFrameWidth));
     const auto edge = [&](RECT r, std::uint32_t topLeft, std::uint32_t bottomRight) {
         fill(gdi, dc, {r.left, r.top, r.right, r.top + line}, topLeft);
@@ -100,7 +101,7 @@ void drawBevel(const Gdi& gdi, HDC dc, RECT r) {
         fill(gdi, dc, {r.right - line, r.top, r.right, r.bottom}, bottomRight);
     };
     for (const form::BevelLine& bevel : form::kPanelBevel) { // from the outside in
-        edge(r, kTheme.*bevel.topLeft, kTheme.*bevel.bottomRight);
+        edge(r, theme.*bevel.topLeft, theme.*bevel.bottomRight);
         InflateRect(&r, -line, -line);
     }
 }

@@ -12,14 +12,20 @@
 
 namespace cinco::win32 {
 
-// A colour of form::kCyanNight (0xRRGGBB) as GDI takes it.
+// A colour of the theme (0xRRGGBB) as GDI takes it.
 constexpr COLORREF colour(std::uint32_t rgb) {
     return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
-// The window's drawing handles at one resolution: its four fonts, a solid brush for
-// each colour it fills with, the frame's pen, the tick's and the focus's. Made by
-// build() and kept until the next build() or the end; drawing only selects them.
+// Whether Windows' high contrast is on.
+bool highContrast();
+// The colours the window draws in: the theme's, or under high contrast the system's
+// own colours for each role.
+form::Colours themeColours(bool highContrast);
+
+// The window's drawing handles at one resolution: its colours, its four fonts, a solid
+// brush for each colour it fills with, the frame's pen, the tick's and the focus's. Made
+// by build() and kept until the next build() or the end; drawing only selects them.
 class Gdi {
 public:
     explicit Gdi(HINSTANCE instance) : faces_(instance) {}
@@ -27,8 +33,12 @@ public:
     Gdi(const Gdi&) = delete;
     Gdi& operator=(const Gdi&) = delete;
 
-    // Makes everything for `dpi` dots per inch (96: the design's sizes).
-    void build(int dpi);
+    // Makes everything for `dpi` dots per inch (96: the design's sizes), in the
+    // colours themeColours() gives for the system's high contrast setting, or for
+    // the one given.
+    void build(int dpi) { build(dpi, highContrast()); }
+    void build(int dpi, bool highContrast);
+    const form::Colours& colours() const { return colours_; }
     int dpi() const { return dpi_; }
     int scaled(int pixels) const { return MulDiv(pixels, dpi_, 96); }
 
@@ -45,6 +55,7 @@ private:
 
     Faces faces_;
     int dpi_ = 96;
+    form::Colours colours_;
     struct Fill {
         std::uint32_t rgb;
         HBRUSH brush;

@@ -30,7 +30,7 @@ void TForm1::focusNext(bool forward) {
     const form::Control* focused = described(GetFocus());
     const std::string_view next = cinco::focus::step(
         focused ? focused->name : cinco::focus::kWindow, forward, [this](std::string_view name) {
-            HWND w = controls_.made(name); // one not made yet is hidden
+            HWND w = control(name);
             return w && IsWindowVisible(w) && IsWindowEnabled(w);
         });
     if (HWND w = control(next))

@@ -67,8 +67,6 @@ std::span<const std::byte> pictureRuns(HINSTANCE instance, std::string_view cont
     return rcdata(instance, (renditionName(control, density) + L"_runs").c_str());
 }
 
-PictureStore::PictureStore(HINSTANCE instance, Com& com) : instance_(instance), com_(com) {}
-
 PicSize PictureStore::size(std::string_view control) const {
     return headerSize(pictureFile(instance_, control, kRenditionDensities.front()));
 }
@@ -83,7 +81,8 @@ HBITMAP PictureStore::render(std::string_view control, int width, int height, in
     if (own == PicSize{width, height})
         if (HBITMAP bitmap = unpacked(pictureRuns(instance_, control, density), width, height))
             return bitmap;
-    if (!factory_ && !com_.create(CLSID_WICImagingFactory, factory_.GetAddressOf()))
+    if (!factory_ && FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                             IID_PPV_ARGS(&factory_))))
         return nullptr;
     ComPtr<IWICStream> stream;
     ComPtr<IWICBitmapDecoder> decoder;

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "com.h"
 #include "fitting.h"
 
 #include <windows.h>
@@ -27,11 +26,11 @@ std::span<const std::byte> pictureRuns(HINSTANCE instance, std::string_view cont
 // Pictures rendered at the size they are drawn: from the rendition of the density
 // asked for (renditionDensity() of the screen's), as it is where it matches,
 // otherwise scaled with good filtering. A rendition carried packed by runs is unpacked where it
-// matches; WIC, and COM with it, starts the first time a picture needs decoding.
+// matches; WIC's factory is made the first time a picture needs decoding.
 // Nothing is kept but the bitmap handed out. Everything on the thread that made it.
 class PictureStore {
 public:
-    PictureStore(HINSTANCE instance, Com& com);
+    explicit PictureStore(HINSTANCE instance) : instance_(instance) {}
     PictureStore(const PictureStore&) = delete;
     PictureStore& operator=(const PictureStore&) = delete;
 
@@ -44,7 +43,6 @@ public:
 
 private:
     HINSTANCE instance_;
-    Com& com_;
     Microsoft::WRL::ComPtr<IWICImagingFactory> factory_;
 };
 

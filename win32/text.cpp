@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "text.h"
 
+#include "line_break.h"
+
 #include <windows.h>
 
 namespace cinco::win32 {
@@ -33,15 +35,7 @@ std::string narrow(std::wstring_view utf16) {
 }
 
 std::wstring shownText(std::string_view caption) {
-    const std::wstring wide = widen(caption);
-    std::wstring shown;
-    shown.reserve(wide.size() + 4);
-    for (std::size_t i = 0; i < wide.size(); ++i) {
-        shown += wide[i];
-        if (wide[i] == L'\r' && (i + 1 == wide.size() || wide[i + 1] != L'\n'))
-            shown += L'\n';
-    }
-    return shown;
+    return widen(withLineBreaks(caption, "\r\n"));
 }
 
 } // namespace cinco::win32

@@ -12,8 +12,8 @@ namespace cinco::win32 {
 std::wstring widen(std::string_view utf8);
 std::string narrow(std::wstring_view utf16);
 
-// A caption as GDI draws it: each lone carriage return, the game's line break,
-// becomes a carriage return and a line feed.
+// A caption as Windows' controls and GDI show it: each line break of the rules'
+// (line_break.h) a carriage return and a line feed.
 std::wstring shownText(std::string_view caption);
 
 // A window's text, whole.

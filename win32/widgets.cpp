@@ -1,32 +1,21 @@
-// widgets.cpp: the bevelled panel, the picture, the label and the button: painting, input, names.
+// widgets.cpp: the bevelled panel and the picture: painting, clicks passed through, pictures made.
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "widgets.h"
 
 #include "draw.h"
 #include "renditions.h"
-#include "text.h"
 #include "window_data.h"
 
 #include <windowsx.h>
 
 #include <algorithm>
-#include <string>
 
 namespace cinco::win32 {
 
 namespace {
 
-// WM_GETOBJECT's answer: the window's own accessible object where it has one, else
-// the system's.
-LRESULT objectOf(AccessibleWindows* accessible, HWND window, WPARAM wParam, LPARAM lParam) {
-    const LRESULT object = accessible ? accessible->object(window, wParam, lParam) : 0;
-    return object ? object : DefWindowProcW(window, WM_GETOBJECT, wParam, lParam);
-}
-
-// The visible sibling drawn over the panel under a point in the panel's client area.
-bool underSiblingAbove(HWND panel, const PanelData& data, POINT client) {
-    POINT screen = client;
-    ClientToScreen(panel, &screen);
+// A visible sibling laid over the panel, under a point on the screen.
+bool underSiblingAbove(const PanelData& data, POINT screen) {
     for (HWND w : data.above) {
         RECT r;
         if (IsWindowVisible(w) && GetWindowRect(w, &r) && PtInRect(&r, screen))
@@ -35,44 +24,36 @@ bool underSiblingAbove(HWND panel, const PanelData& data, POINT client) {
     return false;
 }
 
-void paintPanel(HWND panel, const PanelData& data, HDC dc) {
+void paintPanel(HWND panel, const PanelData& data) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(panel, &ps);
+    for (HWND w : data.above) {
+        RECT r;
+        if (!IsWindowVisible(w) || !GetWindowRect(w, &r))
+            continue;
+        MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&r), 2);
+        ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
+    }
     RECT r;
     GetClientRect(panel, &r);
-    fill(*data.gdi, dc, r, form::kCyanNight.face);
+    fill(*data.gdi, dc, r, data.gdi->colours().face);
     drawBevel(*data.gdi, dc, r);
+    EndPaint(panel, &ps);
 }
 
 LRESULT panelMessage(HWND panel, PanelData& data, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_ERASEBKGND:
         return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(panel, &ps);
-        for (HWND w : data.above) {
-            RECT r;
-            if (!IsWindowVisible(w) || !GetWindowRect(w, &r))
-                continue;
-            MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&r), 2);
-            ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
-        }
-        paintPanel(panel, data, dc);
-        EndPaint(panel, &ps);
+    case WM_PAINT:
+        paintPanel(panel, data);
         return 0;
-    }
-    case WM_PRINTCLIENT:
-        paintPanel(panel, data, reinterpret_cast<HDC>(wParam));
-        return 0;
-    case WM_NCHITTEST: {
-        POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        ScreenToClient(panel, &p);
-        if (underSiblingAbove(panel, data, p))
+    case WM_NCHITTEST:
+        if (underSiblingAbove(data, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}))
             return HTTRANSPARENT;
         break;
-    }
-    case WM_GETOBJECT:
-        return objectOf(data.accessible, panel, wParam, lParam);
     case WM_COMMAND:
+    case WM_NOTIFY:
     case WM_DRAWITEM:
         return SendMessageW(GetParent(panel), message, wParam, lParam);
     }
@@ -86,12 +67,16 @@ SIZE shownSize(HWND picture, PictureData& data) {
     if (data.fit != form::Fit::Proportional)
         return {client.right, client.bottom};
     const PicSize fitted = fitProportional(data.store->size(data.control), data.controlSize);
-    const int dpi = int(GetDpiForWindow(picture));
-    return {std::min<LONG>(client.right, MulDiv(fitted.width, dpi, 96)),
-            std::min<LONG>(client.bottom, MulDiv(fitted.height, dpi, 96))};
+    // At the window's scale: its size now against its size at 96 dots per inch.
+    return {
+        std::min<LONG>(client.right, MulDiv(fitted.width, client.right, data.controlSize.width)),
+        std::min<LONG>(client.bottom,
+                       MulDiv(fitted.height, client.bottom, data.controlSize.height))};
 }
 
-void drawPicture(HWND picture, PictureData& data, HDC dc) {
+void paintPicture(HWND picture, PictureData& data) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(picture, &ps);
     preparePicture(picture);
     if (data.bitmap) {
         HDC source = CreateCompatibleDC(dc);
@@ -100,20 +85,6 @@ void drawPicture(HWND picture, PictureData& data, HDC dc) {
         SelectObject(source, old);
         DeleteDC(source);
     }
-}
-
-void paintPicture(HWND picture, PictureData& data) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(picture, &ps);
-    drawPicture(picture, data, dc);
-    if (data.bitmap)
-        ExcludeClipRect(dc, 0, 0, data.bitmapSize.cx, data.bitmapSize.cy);
-    // What the picture leaves shows its parent, the panel and its frame.
-    HWND parent = GetParent(picture);
-    POINT origin{0, 0};
-    MapWindowPoints(picture, parent, &origin, 1);
-    SetViewportOrgEx(dc, -origin.x, -origin.y, nullptr);
-    SendMessageW(parent, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
     EndPaint(picture, &ps);
 }
 
@@ -125,215 +96,23 @@ LRESULT pictureMessage(HWND picture, PictureData& data, UINT message, WPARAM wPa
     case WM_PAINT:
         paintPicture(picture, data);
         return 0;
-    case WM_PRINTCLIENT:
-        drawPicture(picture, data, reinterpret_cast<HDC>(wParam));
-        return 0;
     case WM_NCHITTEST:
         return HTTRANSPARENT; // a picture takes no click, as a static one
     case WM_NCDESTROY:
-        if (data.bitmap) {
+        if (data.bitmap)
             DeleteObject(data.bitmap);
-            data.bitmap = nullptr;
-        }
+        data.bitmap = nullptr;
         break;
     }
     return DefWindowProcW(picture, message, wParam, lParam);
 }
 
-// As an owner-drawn static: its parent draws it whole.
-void paintLabel(HWND label, HDC dc) {
-    DRAWITEMSTRUCT item{};
-    item.CtlType = ODT_STATIC;
-    item.CtlID = UINT(GetDlgCtrlID(label));
-    item.itemAction = ODA_DRAWENTIRE;
-    item.hwndItem = label;
-    item.hDC = dc;
-    GetClientRect(label, &item.rcItem);
-    SendMessageW(GetParent(label), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
-}
-
-LRESULT labelMessage(HWND label, LabelData& data, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_CREATE:
-        if (data.accessible)
-            data.accessible->role(label, ControlRole::Label);
-        break;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        paintLabel(label, BeginPaint(label, &ps));
-        EndPaint(label, &ps);
-        return 0;
-    }
-    case WM_PRINTCLIENT:
-        paintLabel(label, reinterpret_cast<HDC>(wParam));
-        return 0;
-    case WM_NCHITTEST:
-        return HTTRANSPARENT;
-    case WM_GETOBJECT:
-        return objectOf(data.accessible, label, wParam, lParam);
-    }
-    return DefWindowProcW(label, message, wParam, lParam);
-}
-
-bool isPressed(const ButtonData& data) {
-    return (data.held && data.inside) || data.spaceDown;
-}
-
-void redraw(HWND button) {
-    InvalidateRect(button, nullptr, FALSE);
-}
-
-void paintButton(HWND button, const ButtonData& data, HDC dc) {
-    RECT r;
-    GetClientRect(button, &r);
-    const std::wstring caption = windowText(button);
-    const ButtonFace face{caption,     data.font,       GetFocus() == button,
-                          data.hot,    isPressed(data), !IsWindowEnabled(button),
-                          data.checked};
-    if (data.gdi)
-        (data.checkBox ? drawCheckBox : drawButton)(*data.gdi, dc, r, face);
-}
-
-void setChecked(HWND button, ButtonData& data, bool checked) {
-    if (data.checked == checked)
-        return;
-    data.checked = checked;
-    NotifyWinEvent(EVENT_OBJECT_STATECHANGE, button, OBJID_CLIENT, CHILDID_SELF);
-    redraw(button);
-}
-
-// A click: a check box ticks or clears itself, then the parent hears of it.
-void clicked(HWND button, ButtonData& data) {
-    if (data.checkBox)
-        setChecked(button, data, !data.checked);
-    SendMessageW(GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
-                 reinterpret_cast<LPARAM>(button));
-}
-
-bool inClient(HWND button, LPARAM at) {
-    RECT r;
-    GetClientRect(button, &r);
-    return PtInRect(&r, POINT{GET_X_LPARAM(at), GET_Y_LPARAM(at)});
-}
-
-LRESULT buttonMessage(HWND button, ButtonData& b, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_CREATE:
-        if (b.accessible)
-            b.accessible->role(button, b.checkBox ? ControlRole::CheckBox : ControlRole::Button);
-        break;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        paintButton(button, b, BeginPaint(button, &ps));
-        EndPaint(button, &ps);
-        return 0;
-    }
-    case WM_PRINTCLIENT:
-        paintButton(button, b, reinterpret_cast<HDC>(wParam));
-        return 0;
-    case WM_SETFONT:
-        b.font = reinterpret_cast<HFONT>(wParam);
-        if (LOWORD(lParam))
-            redraw(button);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(b.font);
-    case WM_SETTEXT: {
-        const LRESULT set = DefWindowProcW(button, message, wParam, lParam);
-        redraw(button);
-        return set;
-    }
-    case WM_ENABLE:
-    case WM_SETFOCUS:
-        redraw(button);
-        return 0;
-    case WM_KILLFOCUS:
-        b.spaceDown = false;
-        if (b.held)
-            ReleaseCapture();
-        redraw(button);
-        return 0;
-    case WM_MOUSEMOVE:
-        if (!b.hot) {
-            b.hot = true;
-            TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, button, 0};
-            TrackMouseEvent(&leave);
-            redraw(button);
-        }
-        if (b.held && b.inside != inClient(button, lParam)) {
-            b.inside = !b.inside;
-            redraw(button);
-        }
-        return 0;
-    case WM_MOUSELEAVE:
-        b.hot = false;
-        redraw(button);
-        return 0;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        if (GetFocus() != button)
-            SetFocus(button);
-        SetCapture(button);
-        b.held = b.inside = true;
-        redraw(button);
-        return 0;
-    case WM_LBUTTONUP:
-        if (b.held) {
-            const bool over = inClient(button, lParam);
-            ReleaseCapture(); // WM_CAPTURECHANGED lets it go
-            if (over)
-                clicked(button, b);
-        }
-        return 0;
-    case WM_CAPTURECHANGED:
-        if (b.held) {
-            b.held = b.inside = false;
-            redraw(button);
-        }
-        return 0;
-    case WM_KEYDOWN:
-        if (wParam == VK_SPACE && !(lParam & (1 << 30)) && !b.held) {
-            b.spaceDown = true;
-            redraw(button);
-        }
-        return 0;
-    case WM_KEYUP:
-        if (wParam == VK_SPACE && b.spaceDown) {
-            b.spaceDown = false;
-            redraw(button);
-            clicked(button, b);
-        }
-        return 0;
-    case WM_GETDLGCODE:
-        return b.checkBox ? DLGC_BUTTON : DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
-    case BM_CLICK:
-        // As a click of the mouse: the focus comes to it first.
-        if (IsWindowEnabled(button)) {
-            if (GetFocus() != button)
-                SetFocus(button);
-            clicked(button, b);
-        }
-        return 0;
-    case BM_GETCHECK:
-        return b.checked ? BST_CHECKED : BST_UNCHECKED;
-    case BM_SETCHECK:
-        setChecked(button, b, wParam == BST_CHECKED);
-        return 0;
-    case BM_GETSTATE:
-        return (b.checked ? BST_CHECKED : 0) | (isPressed(b) ? BST_PUSHED : 0) |
-               (GetFocus() == button ? BST_FOCUS : 0) | (b.hot ? kButtonHot : 0);
-    case WM_GETOBJECT:
-        return objectOf(b.accessible, button, wParam, lParam);
-    }
-    return DefWindowProcW(button, message, wParam, lParam);
-}
-
-HINSTANCE instanceOf(HWND window) {
-    return reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
+HWND createChild(const wchar_t* kind, DWORD extended, HWND parent, void* data, DWORD style, int id,
+                 const RECT& at, const wchar_t* text) {
+    auto* instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
+    return CreateWindowExW(extended, kind, text, style, at.left, at.top, at.right - at.left,
+                           at.bottom - at.top, parent, reinterpret_cast<HMENU>(INT_PTR(id)),
+                           instance, data);
 }
 
 // Whether the picture's bitmap is made for `size`.
@@ -350,8 +129,6 @@ void registerWidgetClasses(HINSTANCE instance) {
     } classes[] = {
         {kPanelClass, dataProc<PanelData, panelMessage>},
         {kPictureClass, dataProc<PictureData, pictureMessage>},
-        {kLabelClass, dataProc<LabelData, labelMessage>},
-        {kButtonClass, dataProc<ButtonData, buttonMessage>},
     };
     WNDCLASSEXW c{};
     c.cbSize = sizeof c;
@@ -364,35 +141,14 @@ void registerWidgetClasses(HINSTANCE instance) {
     }
 }
 
-namespace {
-
-// A child window of one of these classes, with the data it keeps.
-HWND createChild(const wchar_t* kind, DWORD extended, HWND parent, void* data, DWORD style, int id,
-                 const RECT& at, const wchar_t* text) {
-    return CreateWindowExW(extended, kind, text, style, at.left, at.top, at.right - at.left,
-                           at.bottom - at.top, parent, reinterpret_cast<HMENU>(INT_PTR(id)),
-                           instanceOf(parent), data);
-}
-
-} // namespace
-
-HWND createPanel(HWND parent, PanelData& data, DWORD style, int id, const RECT& at) {
-    return createChild(kPanelClass, WS_EX_CONTROLPARENT, parent, &data, style, id, at, L"");
+HWND createPanel(HWND parent, PanelData& data, DWORD style, int id, const RECT& at,
+                 const wchar_t* name) {
+    return createChild(kPanelClass, WS_EX_CONTROLPARENT, parent, &data, style, id, at, name);
 }
 
 HWND createPicture(HWND parent, PictureData& data, DWORD style, int id, const RECT& at,
                    const wchar_t* name) {
     return createChild(kPictureClass, 0, parent, &data, style, id, at, name);
-}
-
-HWND createLabel(HWND parent, LabelData& data, DWORD style, int id, const RECT& at,
-                 const wchar_t* text) {
-    return createChild(kLabelClass, 0, parent, &data, style, id, at, text);
-}
-
-HWND createButton(HWND parent, ButtonData& data, DWORD style, int id, const RECT& at,
-                  const wchar_t* caption) {
-    return createChild(kButtonClass, 0, parent, &data, style, id, at, caption);
 }
 
 bool preparePicture(HWND picture) {
@@ -409,10 +165,15 @@ bool preparePicture(HWND picture) {
     HBITMAP bitmap = data->store->render(data->control, size.cx, size.cy, density);
     if (!bitmap)
         return false;
-    if (data->bitmap)
-        DeleteObject(data->bitmap);
+    releasePicture(picture);
     data->bitmap = bitmap;
     data->bitmapSize = size;
+    // What the picture leaves of its window shows what lies under it.
+    SetWindowRgn(picture,
+                 size.cx < client.right || size.cy < client.bottom
+                     ? CreateRectRgn(0, 0, size.cx, size.cy)
+                     : nullptr,
+                 IsWindowVisible(picture));
     return true;
 }
 

@@ -12,14 +12,16 @@ void WindowControls::add(std::string_view name, HWND control) {
     byName_[name] = control;
 }
 
-HWND WindowControls::made(std::string_view name) const {
+HWND WindowControls::control(std::string_view name) const {
     auto it = byName_.find(name);
     return it == byName_.end() ? nullptr : it->second;
 }
 
-HWND WindowControls::control(std::string_view name) {
-    HWND w = made(name);
-    return w ? w : make_(name);
+std::string_view WindowControls::name(HWND control) const {
+    for (const auto& [n, w] : byName_)
+        if (w == control)
+            return n;
+    return {};
 }
 
 void WindowControls::setCaption(std::string_view name, std::string_view caption) {
@@ -44,16 +46,13 @@ void WindowControls::show(std::string_view name) {
 }
 
 void WindowControls::hide(std::string_view name) {
-    HWND w = made(name);
+    HWND w = control(name);
     if (!w)
         return;
     // Where the focus goes is the rules' (focus.h); left to itself, Windows would
     // give it to the control's parent, the panel.
     if (HWND focus = GetFocus(); focus && (focus == w || IsChild(w, focus))) {
-        std::string_view focused = name;
-        for (const auto& [n, h] : byName_)
-            if (h == focus)
-                focused = n;
+        const std::string_view focused = this->name(focus).empty() ? name : this->name(focus);
         const std::string_view next = focus::afterHide(focused, name);
         SetFocus(next == focus::kWindow ? window_ : control(next));
     }
@@ -61,12 +60,12 @@ void WindowControls::hide(std::string_view name) {
 }
 
 bool WindowControls::isChecked(std::string_view name) const {
-    HWND w = made(name);
+    HWND w = control(name);
     return w && SendMessageW(w, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 void WindowControls::clearCheck(std::string_view name) {
-    if (HWND w = made(name))
+    if (HWND w = control(name))
         SendMessageW(w, BM_SETCHECK, BST_UNCHECKED, 0);
 }
 

@@ -13,28 +13,22 @@
 
 namespace cinco::win32 {
 
-// A control's child window is made when it is first asked for: the window makes those
-// its first screen shows at once, and the others after its first paint or when the
-// rules first touch one. Until then a control is as the window first appears: hidden,
-// its first caption, no tick.
+// Every control's child window, made with the window, by name.
 class WindowControls : public Controls {
 public:
-    // `fit` sizes a label to a new caption; `say` has assistive tools say a text;
-    // `make` makes a control's child window and add()s it.
+    // `fit` sizes a label to a new caption; `say` has assistive tools say a text.
     WindowControls(std::function<void(std::string_view)> fit,
-                   std::function<void(std::string_view)> say,
-                   std::function<HWND(std::string_view)> make)
-        : fit_(std::move(fit)), say_(std::move(say)), make_(std::move(make)) {}
+                   std::function<void(std::string_view)> say)
+        : fit_(std::move(fit)), say_(std::move(say)) {}
 
     // The window that takes the focus from a control being hidden.
     void setWindow(HWND window) { window_ = window; }
     // A child window by the control's name (a name of form.h, which outlives it).
     void add(std::string_view name, HWND control);
-    // The control's child window, made now if it was not yet; null for a name the
-    // window lacks.
-    HWND control(std::string_view name);
-    // The control's child window if it has been made, else null.
-    HWND made(std::string_view name) const;
+    // The control's child window; null for a name the window lacks.
+    HWND control(std::string_view name) const;
+    // The name of a control's child window; "" for any other window.
+    std::string_view name(HWND control) const;
 
     void setCaption(std::string_view control, std::string_view caption) override;
     std::string caption(std::string_view control) const override;
@@ -48,7 +42,6 @@ private:
     HWND window_ = nullptr;
     std::function<void(std::string_view)> fit_;
     std::function<void(std::string_view)> say_;
-    std::function<HWND(std::string_view)> make_;
     std::map<std::string_view, HWND> byName_;
     std::map<std::string_view, std::string> captions_;
 };

@@ -20,20 +20,10 @@ template <typename Data> Data* windowData(HWND window, UINT message, LPARAM lPar
     return data;
 }
 
-// The program's windows have no frame, caption bar or scroll bar: nothing of theirs lies
-// outside their client area, so WM_NCPAINT has nothing to draw. DefWindowProc would still
-// take a device context for it, under Wine round trips to the server for every window
-// the first show paints.
-inline bool nothingOutsideClient(UINT message) {
-    return message == WM_NCPAINT;
-}
-
 // The window procedure of a class of the program's own: from WM_NCCREATE on, each
 // message goes to `Handle` with the window's data; those before, to DefWindowProc.
 template <typename Data, LRESULT (*Handle)(HWND, Data&, UINT, WPARAM, LPARAM)>
 LRESULT CALLBACK dataProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (nothingOutsideClient(message))
-        return 0;
     Data* data = windowData<Data>(window, message, lParam);
     return data ? Handle(window, *data, message, wParam, lParam)
                 : DefWindowProcW(window, message, wParam, lParam);

@@ -97,58 +97,6 @@ bool unpackPixelRuns(std::span<const std::byte> file, std::span<std::uint32_t> p
                        }) == file.size();
 }
 
-bool pixelRunsOpaque(std::span<const std::byte> file) {
-    const PicSize size = pixelRunsSize(file);
-    if (size.width == 0)
-        return false;
-    const std::size_t total = std::size_t(size.width) * std::size_t(size.height);
-    std::uint32_t all = 0xffffffffu; // every pixel's bits, and-ed
-    const std::size_t read = readRecords(
-        file, total, total, [&](std::size_t, std::size_t count, bool run, const std::byte* from) {
-            for (std::size_t i = 0; i < (run ? 1 : count); ++i)
-                all &= readLe(from + i * kPixel, 4);
-        });
-    return read == file.size() && all >> 24 == 0xffu;
-}
-
-bool unpackPixelRunsRect(std::span<const std::byte> file, int left, int top, int width, int height,
-                         std::span<std::uint32_t> to, std::size_t stride) {
-    const PicSize size = pixelRunsSize(file);
-    if (size.width == 0 || left < 0 || top < 0 || width <= 0 || height <= 0 ||
-        left > size.width - width || top > size.height - height || stride < std::size_t(width) ||
-        to.size() < std::size_t(height - 1) * stride + std::size_t(width))
-        return false;
-    const std::size_t w = std::size_t(size.width);
-    const std::size_t right = std::size_t(left + width), bottom = std::size_t(top + height);
-    // Each record row by row, and of each row the part inside the rectangle; the file
-    // read only down to the rectangle's last row.
-    const auto take = [&](std::size_t first, std::size_t count, bool run, const std::byte* from) {
-        std::size_t row = first / w, column = first % w;
-        while (count > 0 && row < bottom) {
-            const std::size_t along = std::min(count, w - column);
-            const std::size_t start = std::max(column, std::size_t(left)),
-                              end = std::min(column + along, right);
-            if (row >= std::size_t(top) && start < end) {
-                std::uint32_t* target =
-                    to.data() + (row - std::size_t(top)) * stride + (start - std::size_t(left));
-                if (run)
-                    std::fill_n(target, end - start, readLe(from, 4));
-                else
-                    readPixels(from + (start - column) * kPixel, end - start, target);
-            }
-            if (!run)
-                from += along * kPixel;
-            count -= along;
-            column += along;
-            if (column == w) {
-                column = 0;
-                ++row;
-            }
-        }
-    };
-    return readRecords(file, w * std::size_t(size.height), bottom * w, take) != 0;
-}
-
 std::vector<std::byte> packPixelRuns(PicSize size, std::span<const std::uint32_t> pixels) {
     if (size.width <= 0 || size.height <= 0 ||
         std::uint64_t(size.width) * std::uint64_t(size.height) > kMostPixels ||

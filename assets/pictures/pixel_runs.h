@@ -43,19 +43,6 @@ PicSize pixelRunsSize(std::span<const std::byte> file);
 // another size. Nothing is read or written outside `file` and `pixels`.
 bool unpackPixelRuns(std::span<const std::byte> file, std::span<std::uint32_t> pixels);
 
-// Whether every pixel of a whole runs file is opaque (alpha 255); false for a file
-// that is not whole.
-bool pixelRunsOpaque(std::span<const std::byte> file);
-
-// Unpacks the pixels of a rectangle of the picture, `width` x `height` from column
-// `left` of row `top`, into rows `stride` pixels apart in `to`, the rectangle's
-// top-left pixel first; the file is read only down to the rectangle's last row.
-// False, with `to` in no particular state, for a rectangle not wholly inside the
-// picture, a `to` too short to hold it, or a file that does not tell those rows
-// whole. Nothing is read or written outside `file` and `to`.
-bool unpackPixelRunsRect(std::span<const std::byte> file, int left, int top, int width, int height,
-                         std::span<std::uint32_t> to, std::size_t stride);
-
 // The runs file of width x height pixels, rows top to bottom, packed tightly.
 // Empty for a size that `pixels` does not match.
 std::vector<std::byte> packPixelRuns(PicSize size, std::span<const std::uint32_t> pixels);

@@ -3,6 +3,10 @@
 #pragma once
 
 #include "fake_window.h"
+#include "wiring.h"
+
+#include <string>
+#include <vector>
 
 namespace cinco::testing {
 
@@ -11,25 +15,35 @@ namespace cinco::testing {
 inline constexpr int kRightBoxes[] = {0b10010, 0b10000, 0b00001};
 inline constexpr int kWrongBoxes[] = {0b10011, 0b00001, 0b00000};
 
-// Answers the current puzzle.
+// The controls a player presses, in order, to answer the puzzle of level `lvl` (0 to 4)
+// right or wrong: a button, or the boxes to tick and then btnOk. Every suite that
+// plays a game on a window presses these.
+inline std::vector<std::string> presses(int lvl, bool right) {
+    if (lvl == 0)
+        return {right ? "Button3" : "Button4"};
+    if (lvl == 1)
+        return {right ? "Button2" : "Button5"};
+    std::vector<std::string> names;
+    const int mask = (right ? kRightBoxes : kWrongBoxes)[lvl - 2];
+    for (int box = 1; box <= 5; ++box)
+        if (mask & (1 << (box - 1)))
+            names.push_back("CheckBox" + std::to_string(box));
+    names.push_back("btnOk");
+    return names;
+}
+
+// Answers the current puzzle with presses(): a box ticks, as under the player's click.
 inline void answer(Table& t, bool right) {
-    switch (t.counters().lvl) {
-    case 0:
-        right ? t.game.Button3Click() : t.game.Button4Click();
-        break;
-    case 1:
-        right ? t.game.Button2Click() : t.game.Button5Click();
-        break;
-    case 2:
-    case 3:
-    case 4: {
-        const int i = t.counters().lvl - 2;
-        t.select(right ? kRightBoxes[i] : kWrongBoxes[i]);
-        t.game.btnOkClick();
-        break;
+    const int lvl = t.counters().lvl;
+    if (lvl < 0 || lvl > 4) {
+        ADD_FAILURE() << "no puzzle at level " << lvl;
+        return;
     }
-    default:
-        ADD_FAILURE() << "no puzzle at level " << t.counters().lvl;
+    for (const std::string& name : presses(lvl, right)) {
+        if (name.starts_with("CheckBox"))
+            t.tick(name.back() - '0');
+        else if (const Wire* wire = findWire(name))
+            dispatch(t.game, *wire);
     }
 }
 

@@ -10,6 +10,7 @@
 // ten CINCO_PLAY_GAME_SEED  replay only the game with this seed, as a failure prints it
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "Unit1.h"
+#include "oracle.h"
 #include "test_language.h"
 #include "texts.h"
 
@@ -32,140 +33,22 @@
 namespace {
 
 // ---------------------------------------------------------------------------
-// The rules, as a player who has read them keeps count.
+// The rules, as a player who has read them keeps count (oracle.h).
 
-constexpr int kGameOver = 5;
-constexpr std::array<int, 5> kRewards{20, 30, 50, 90, 1};
-constexpr std::array<int, 5> kWeights{1, 2, 4, 8, 16}; // CheckBox1 .. CheckBox5
-// Levels 0 and 1: how many buttons answer, and which one is right.
-constexpr std::array<int, 2> kButtonsInUse{4, 5};
-constexpr std::array<int, 2> kRightButton{3, 2};
-// Levels 2, 3 and 4: the boxes that must be ticked, and no other (bit 0 = CheckBox1).
-constexpr std::array<unsigned, 3> kRightBoxes{0b10010, 0b10000, 0b00001};
-
+using cinco::oracle::kButtonsInUse;
+using cinco::oracle::kGameOver;
+using cinco::oracle::kRightBoxes;
+using cinco::oracle::kRightButton;
+using Expected = cinco::oracle::Oracle;
 using Ticks = std::bitset<5>;
-
-// What the player's actions should have done to the game.
-struct Expected {
-    int lvl = 0;
-    int score = 0;
-    Ticks ticked;
-    bool boxChanged = false;   // lbl_debug shows the sum from the first change of a box on
-    unsigned rightAnswers = 0; // bit i: puzzle i answered right
-
-    int valor() const {
-        int sum = 0;
-        for (std::size_t i = 0; i < ticked.size(); ++i)
-            sum += ticked[i] ? kWeights[i] : 0;
-        return sum;
-    }
-
-    // The player presses a control: a click, or Space or Enter with the focus on it.
-    void press(const QString& name) {
-        const int n = name.back().digitValue();
-        if (name.startsWith(QLatin1String("Button")))
-            answerWithButton(n);
-        else if (name.startsWith(QLatin1String("CheckBox")))
-            toggle(n);
-        else if (name == QLatin1String("btnOk"))
-            confirm();
-    }
-
-private:
-    void answerWithButton(int n) {
-        if (lvl > 1 || n > kButtonsInUse[std::size_t(lvl)])
-            return;
-        advance(n == kRightButton[std::size_t(lvl)]);
-    }
-    void toggle(int n) {
-        ticked.flip(std::size_t(n - 1));
-        boxChanged = true;
-    }
-    void confirm() {
-        if (lvl < 2 || lvl >= kGameOver)
-            return;
-        advance(ticked.to_ulong() == kRightBoxes[std::size_t(lvl - 2)]);
-        // A new puzzle starts with every box clear; game over keeps the last selection.
-        if (lvl < kGameOver)
-            ticked.reset();
-    }
-    void advance(bool right) {
-        if (right) {
-            score += kRewards[std::size_t(lvl)];
-            rightAnswers |= 1u << lvl;
-        }
-        ++lvl;
-    }
-};
-
-// ---------------------------------------------------------------------------
-// The screens, level by level.
 
 const char* const kPictures[] = {"img_lv0", "img_lv1", "img_lv2",
                                  "img_lv3", "img_lv4", "img_final"};
-const char* const kAnswerControls[] = {"Button1",   "Button2",   "Button3",   "Button4",
-                                       "Button5",   "CheckBox1", "CheckBox2", "CheckBox3",
-                                       "CheckBox4", "CheckBox5", "btnOk"};
-
-// Which answer controls each level shows.
-struct Screen {
-    bool buttons1to4, button5, boxesAndOk;
-};
-constexpr std::array<Screen, 6> kScreens{{
-    {true, false, false}, // 0: four buttons
-    {true, true, false},  // 1: five buttons
-    {false, false, true}, // 2, 3, 4: the boxes and the confirm button
-    {false, false, true},
-    {false, false, true},
-    {false, false, true}, // 5: game over keeps the last puzzle's boxes
-}};
-
-bool shownAt(int lvl, const QString& control) {
-    const Screen& s = kScreens[std::size_t(lvl)];
-    if (control == QLatin1String("Button5"))
-        return s.button5;
-    if (control.startsWith(QLatin1String("Button")))
-        return s.buttons1to4;
-    return s.boxesAndOk;
-}
-
-// Captions of Button1..5 at level 0 and from level 1 on (hidden, they keep those of
-// level 1), and of CheckBox1..5 up to level 2, at level 3, and from level 4 on.
-const char* const kButtonCaptions[2][5] = {{"Azul", "Vermelho", "Verde", "Laranja", "Abacaxi"},
-                                           {"Banana", "Pera", "Laranja", "maçã", "Abacaxi"}};
-const char* const kBoxCaptions[3][5] = {{"Abacaxi", "Banana", "Uva", "Laranja", "Morango"},
-                                        {"A", "C", "D", "H", "Outra"},
-                                        {"C, A, B", "C, B, A", "A, B, C", "B, A, C", "Não sei"}};
 
 // A text of the rules in the language the game is played in.
-QString inLanguage(const char* msgid) {
+QString inLanguage(std::string_view msgid) {
     const std::string_view text = cinco::text::tr(msgid);
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-QString captionAt(int lvl, const QString& control) {
-    const int n = control.back().digitValue() - 1;
-    if (control.startsWith(QLatin1String("Button")))
-        return inLanguage(kButtonCaptions[lvl == 0 ? 0 : 1][n]);
-    if (control.startsWith(QLatin1String("CheckBox")))
-        return inLanguage(kBoxCaptions[std::clamp(lvl - 2, 0, 2)][n]);
-    return inLanguage("É isso!");
-}
-
-// lbl_score as the player reads it: the score, and at game over the verdict below it.
-QString scoreText(const Expected& e) {
-    if (e.lvl == 0)
-        return QStringLiteral("000");
-    QStringList lines{QString::number(e.score)};
-    if (e.lvl == kGameOver) {
-        if (e.score == 191)
-            lines << inLanguage("Congratulations!");
-        else if (e.score == 101)
-            lines << inLanguage("Errou a\rformiga").split(u'\r');
-        else if (e.score % 2 == 0)
-            lines << inLanguage("Errou a\rmais fácil").split(u'\r');
-    }
-    return lines.join(QLatin1Char('\n'));
 }
 
 QString describe(const Ticks& t) {
@@ -298,12 +181,12 @@ private:
         if (picturesShown != 1)
             diff << QStringLiteral("%1 pictures are shown").arg(picturesShown);
 
-        for (const char* n : kAnswerControls) {
-            const QString name = QLatin1String(n);
+        for (std::string_view n : cinco::oracle::kAnswerControls) {
+            const QString name = QString::fromLatin1(n.data(), qsizetype(n.size()));
             auto* b = control<QAbstractButton>(name);
-            if (b->isVisible() != shownAt(e.lvl, name))
+            if (b->isVisible() != e.shown(n))
                 diff << QStringLiteral("%1 is %2").arg(name, shownOrHidden(b->isVisible()));
-            if (const QString caption = captionAt(e.lvl, name); b->text() != caption)
+            if (const QString caption = inLanguage(e.caption(n)); b->text() != caption)
                 diff << QStringLiteral("%1 reads \"%2\", not \"%3\"").arg(name, b->text(), caption);
             if (b->isCheckable() &&
                 b->isChecked() != e.ticked[std::size_t(name.back().digitValue() - 1)])
@@ -311,8 +194,9 @@ private:
         }
 
         if (const QString shown = control<QLabel>(QStringLiteral("lbl_score"))->text();
-            shown != scoreText(e))
-            diff << QStringLiteral("lbl_score shows \"%1\", not \"%2\"").arg(shown, scoreText(e));
+            shown != QString::fromStdString(e.scoreCaption("\n", cinco::text::tr)))
+            diff << QStringLiteral("lbl_score shows \"%1\", not \"%2\"")
+                        .arg(shown, QString::fromStdString(e.scoreCaption("\n", cinco::text::tr)));
         auto* debug = control<QLabel>(QStringLiteral("lbl_debug"));
         const QString debugText =
             e.boxChanged ? QString::number(e.valor()) : QStringLiteral("lbl_debug");
@@ -396,9 +280,9 @@ private:
 
     QStringList visibleAnswerControls() const {
         QStringList shown;
-        for (const char* n : kAnswerControls)
-            if (shownAt(expected_.lvl, QLatin1String(n)))
-                shown << QLatin1String(n);
+        for (std::string_view n : cinco::oracle::kAnswerControls)
+            if (expected_.shown(n))
+                shown << QString::fromLatin1(n.data(), qsizetype(n.size()));
         return shown;
     }
 
@@ -427,12 +311,12 @@ private:
         const QPoint local(rng_.below(w->width()), rng_.below(w->height()));
         const QPoint at = w->mapTo(&form_, local);
         QString second, error;
-        expected_.press(name);
+        expected_.press(name.toStdString());
         if (twice) {
             // The second click lands on whatever the first one left under the pointer.
             second = answerControlAt(at, &error);
             if (!second.isEmpty())
-                expected_.press(second);
+                expected_.press(second.toStdString());
         }
         record(QStringLiteral("%1 %2 at %3,%4%5")
                    .arg(twice ? "double-click" : "click", name)
@@ -501,7 +385,7 @@ private:
         auto* button = qobject_cast<QPushButton*>(focus);
         const bool enterOnButton = presses && key != Qt::Key_Space && button;
         if (key == Qt::Key_Space || enterOnButton)
-            expected_.press(focused);
+            expected_.press(focused.toStdString());
         QTest::keyClick(window_, key, modifiers);
         return enterOnButton ? releaseAnimatedClick(button) : QString();
     }

@@ -57,20 +57,8 @@ TEST(FakeMatchesWindow, EveryScreenOfEveryGame) {
             const bool right = rightMask & (1 << lvl);
             answer(table, right);
             // The same answer on the real window, through its own controls.
-            const auto press = [&](const char* name) {
-                window.findChild<QAbstractButton*>(QLatin1String(name))->click();
-            };
-            if (lvl == 0)
-                press(right ? "Button3" : "Button4");
-            else if (lvl == 1)
-                press(right ? "Button2" : "Button5");
-            else {
-                const int boxes = right ? kRightBoxes[lvl - 2] : kWrongBoxes[lvl - 2];
-                for (int box = 1; box <= 5; ++box)
-                    if (boxes & (1 << (box - 1)))
-                        press(("CheckBox" + std::to_string(box)).c_str());
-                press("btnOk");
-            }
+            for (const std::string& name : presses(lvl, right))
+                window.findChild<QAbstractButton*>(QString::fromStdString(name))->click();
             ASSERT_EQ(window.counters().lvl, table.counters().lvl);
             EXPECT_EQ(screenOf(window), table.window.snapshot())
                 << "level " << table.counters().lvl << ", answers " << rightMask;

@@ -96,38 +96,17 @@ void FormTest::layout_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("visible");
 
-    const auto row = [](const char* name, const char* parent, QRect g, const char* caption,
-                        bool v) {
-        QTest::newRow(name) << QString::fromLatin1(parent) << g << inLanguage(caption) << v;
-    };
-    row("Panel1", "Form1", {32, 136, 497, 511}, "", true);
-    row("img_lv0", "Panel1", {24, 32, 401, 377}, "", true);
-    row("img_lv1", "Panel1", {24, 32, 401, 377}, "", false);
-    row("img_lv2", "Panel1", {24, 32, 401, 377}, "", false);
-    row("img_final", "Panel1", {24, 32, 401, 377}, "", false);
-    row("img_lv3", "Panel1", {-2, 16, 491, 377}, "", false);
-    row("img_lv4", "Panel1", {24, 32, 401, 377}, "", false);
-    row("Button1", "Panel1", {24, 432, 75, 57}, "Azul", true);
-    row("Button2", "Panel1", {105, 432, 75, 57}, "Vermelho", true);
-    row("Button3", "Panel1", {186, 432, 75, 57}, "Verde", true);
-    row("Button4", "Panel1", {267, 432, 75, 57}, "Laranja", true);
-    row("Button5", "Panel1", {348, 432, 75, 57}, "Abacaxi", false);
-    row("CheckBox1", "Panel1", {24, 432, 97, 17}, "Abacaxi", false);
-    row("CheckBox2", "Panel1", {24, 455, 97, 17}, "Banana", false);
-    row("CheckBox3", "Panel1", {176, 431, 97, 17}, "Uva", false);
-    row("CheckBox5", "Panel1", {326, 431, 97, 17}, "Morango", false);
-    row("btnOk", "Panel1", {326, 448, 83, 31}, "É isso!", false);
-    row("btn_sair", "Form1", {632, 562, 49, 43}, "Sair", true);
-    row("CheckBox4", "Form1", {210, 592, 97, 17}, "Laranja", false);
-    // Labels size themselves to their text: only their place is fixed.
-    row("lbl_problem", "Form1", {24, 24, 669, -1},
-        "Lv0 - Zoólogos estudam um primata que sorri "
-        "quando uma determinada combinação de cores aparece. A julgar pela combinação, qual a cor "
-        "preferida do primata?",
-        true);
-    row("Label2", "Form1", {551, 170, -1, -1}, "Score", true);
-    row("lbl_score", "Form1", {551, 213, -1, -1}, "000", true);
-    row("lbl_debug", "Form1", {592, 280, -1, -1}, "lbl_debug", false);
+    // Every control as the window's description has it; a label sizes itself to its
+    // text, so only its place is fixed, and the width of one that wraps.
+    for (const cinco::form::Control& c : cinco::form::kControls) {
+        const cinco::Rect& g = c.geometry;
+        const bool label = c.kind == cinco::form::Kind::Label;
+        const int width = label && c.sizing != cinco::form::Sizing::WrapToWidth ? -1 : g.width;
+        QTest::newRow(std::string(c.name).c_str())
+            << QString::fromUtf8(c.parent.data(), qsizetype(c.parent.size()))
+            << QRect(g.left, g.top, width, label ? -1 : g.height)
+            << inLanguage(std::string(c.caption).c_str()) << c.visible;
+    }
 }
 
 void FormTest::layout() {

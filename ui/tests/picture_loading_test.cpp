@@ -120,8 +120,8 @@ private slots:
     void aPlayerFasterThanTheLoadingSeesEveryPicture();
     void windowGoneWhileItsPicturesWait();
     void newSizeIsScaledFromTheRendition();
-    void theFirstPictureGoesStraightIntoTheFrame_data();
-    void theFirstPictureGoesStraightIntoTheFrame();
+    void theFirstPictureIsDrawnPixelForPixel_data();
+    void theFirstPictureIsDrawnPixelForPixel();
     void everythingAgainAtOtherDensities_data();
     void everythingAgainAtOtherDensities();
 };
@@ -231,7 +231,7 @@ void PictureLoadingTest::newSizeIsScaledFromTheRendition() {
     }
 }
 
-void PictureLoadingTest::theFirstPictureGoesStraightIntoTheFrame_data() {
+void PictureLoadingTest::theFirstPictureIsDrawnPixelForPixel_data() {
     QTest::addColumn<QImage::Format>("format");
     QTest::addColumn<QRect>("repainted"); // in the control's coordinates; empty: all of it
     QTest::newRow("a window's frame") << QImage::Format_RGB32 << QRect();
@@ -240,10 +240,10 @@ void PictureLoadingTest::theFirstPictureGoesStraightIntoTheFrame_data() {
     QTest::newRow("another part") << QImage::Format_RGB32 << QRect(390, 0, 11, 377);
 }
 
-void PictureLoadingTest::theFirstPictureGoesStraightIntoTheFrame() {
-    // Painted into an image, as into a window's frame, the runs the program
-    // carries are unpacked there: the rendition's pixels, only where the frame
-    // is repainted, at every density.
+void PictureLoadingTest::theFirstPictureIsDrawnPixelForPixel() {
+    // Painted into an image, as into a window's frame, from the runs the program
+    // carries: the rendition's pixels, only where the frame is repainted, at every
+    // density.
     QFETCH(QImage::Format, format);
     QFETCH(QRect, repainted);
     TForm1 form;

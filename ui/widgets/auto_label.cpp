@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "auto_label.h"
 
+#include "line_break.h"
+
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -21,11 +23,8 @@ AutoLabel::AutoLabel(Sizing sizing, QWidget* parent) : QLabel(parent), sizing_(s
 
 void AutoLabel::setCaption(const QString& caption) {
     caption_ = caption;
-    // A lone carriage return starts a new line; QLabel only breaks at line feeds.
-    QString shown = caption;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"))
-        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    setText(shown);
+    // QLabel only breaks at line feeds.
+    setText(QString::fromStdString(withLineBreaks(caption.toStdString(), "\n")));
     fit();
 }
 

@@ -21,12 +21,9 @@ namespace cinco {
 // the rendition itself, on the user-interface thread, at once for the picture of
 // the first frame, when the window asks (load()), and in any case when it paints,
 // so a picture shown before its turn is decoded on the spot, never drawn empty.
-// A rendition the program carries packed by runs (pixel_runs.h), opaque and of the
-// picture's size in device pixels, needs no copy: it is unpacked straight into the
-// frame being painted, which spares the first frame a picture's worth of fresh
-// memory; a copy is made only for another kind of surface (a grab into a pixmap).
-// Which pictures the window keeps, and when, is the window's to say (release()).
-// A new size or density is made again from the rendition for it.
+// A rendition the program carries packed by runs (pixel_runs.h) is unpacked into
+// the image instead, with no decoder. Which pictures the window keeps, and when, is the window's to
+// say (release()). A new size or density is made again from the rendition for it.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -68,14 +65,9 @@ protected:
 private:
     // The size of pictureRect() in device pixels, at the density of the screen.
     QSize deviceSize() const;
-    // Unpacks runs_ into the frame `painter` paints, within what it repaints; false,
-    // drawing nothing, where the frame is not an image of 32-bit pixels the
-    // picture lands on pixel for pixel.
-    bool paintRunsStraight(QPainter& painter) const;
 
     Fit fit_;
     const Picture* picture_ = nullptr;
-    std::span<const std::byte> runs_; // the carried rendition drawn straight, or empty
     QImage scaled_;   // the picture at its size on screen, in device pixels, at a ratio of 1
     QSize scaledFor_; // the device size scaled_ was made for, even if decoding failed
     qreal scaledDpr_ = 0;

@@ -2,18 +2,19 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 //
 //   node cinco-site.js SITE_DIR SOURCE_DIR SOURCE_ARCHIVE FONT_FILE...
-//   node cinco-site.js --service-worker SITE_DIR FILE_LIST
+//   node cinco-site.js --service-worker SITE_DIR FILE_LIST WORKER_SCRIPT
+//   node cinco-site.js --layout
 //
 // Reads the pictures' sizes, the page's script (web/js/page.js), CREDITS.md and
 // the names under LICENSES/ from the sources, and the widths of the window's
 // faces from their TrueType files (FONT_FILE, named as form.h's kStandIns name
 // them), from which the question's lines are cut; writes index.html, credits.html
 // (which links SOURCE_ARCHIVE, a file name) and manifest.webmanifest into
-// SITE_DIR. With --service-worker, once every other file is in place: sw.js,
-// which keeps the files the build wrote into SITE_DIR (FILE_LIST names them,
-// one a line, relative to SITE_DIR) for offline play but the source archive,
-// which a game does not need. The app's icons are kept: an installed app that
-// starts offline asks for them.
+// SITE_DIR. With --service-worker, once every other file is in place: sw.js, the
+// worker WORKER_SCRIPT (web/js/sw.js) filled in, which keeps the files the build wrote into
+// SITE_DIR (FILE_LIST names them, one a line, relative to SITE_DIR) for offline play but the source
+// archive, which a game does not need. The app's icons are kept: an installed app that starts
+// offline asks for them.
 #include "form.h"
 #include "phone.h"
 #include "renditions.h"
@@ -74,8 +75,9 @@ bool offline(const std::string& file) {
 // `written` are the site's files this build wrote, relative to it. The worker
 // keeps them all but the pictures' density-2 renditions: a screen of density 1
 // needs none of them, a denser one keeps those it fetches. They count in the
-// build's version all the same.
-int writeServiceWorker(const fs::path& site, const std::vector<std::string>& written) {
+// build's version all the same. `script` is the worker's, with the places for them.
+int writeServiceWorker(const fs::path& site, const std::vector<std::string>& written,
+                       const std::string& script) {
     std::vector<std::string> kept;
     std::copy_if(written.begin(), written.end(), std::back_inserter(kept), offline);
     if (kept.empty())
@@ -94,29 +96,60 @@ int writeServiceWorker(const fs::path& site, const std::vector<std::string>& wri
         if (!file.ends_with("@2x.png"))
             files.push_back(file);
     }
-    if (!writeFile(site / "sw.js", cinco::web::serviceWorker(files, hash)))
+    const std::string worker = cinco::web::serviceWorker(script, files, hash);
+    if (worker.empty())
+        return fail("the worker's script has no place for its files and version");
+    if (!writeFile(site / "sw.js", worker))
         return fail("cannot write into " + site.string());
+    return 0;
+}
+
+// The window's controls as its description has them, for the tests: a JSON array of
+// name, parent, place and size in the parent (-1 where a label sizes itself to its
+// text), first caption and visibility.
+int printLayout() {
+    namespace form = cinco::form;
+    std::string json = "[";
+    for (const form::Control& c : form::kControls) {
+        const bool label = c.kind == form::Kind::Label;
+        const int width = label && c.sizing != form::Sizing::WrapToWidth ? -1 : c.geometry.width;
+        json += std::string(json.size() > 1 ? ",\n" : "\n") +
+                " {\"name\": " + cinco::web::jsonString(c.name) +
+                ", \"parent\": " + cinco::web::jsonString(c.parent) +
+                ", \"left\": " + std::to_string(c.geometry.left) +
+                ", \"top\": " + std::to_string(c.geometry.top) +
+                ", \"width\": " + std::to_string(width) +
+                ", \"height\": " + std::to_string(label ? -1 : c.geometry.height) +
+                ", \"caption\": " + cinco::web::jsonString(c.caption) +
+                ", \"visible\": " + (c.visible ? "true" : "false") + "}";
+    }
+    std::fputs((json + "\n]\n").c_str(), stdout);
     return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && std::string_view(argv[1]) == "--service-worker") {
-        std::string list;
+    if (argc == 2 && std::string_view(argv[1]) == "--layout")
+        return printLayout();
+    if (argc == 5 && std::string_view(argv[1]) == "--service-worker") {
+        std::string list, script;
         if (!readFile(argv[3], list))
             return fail(std::string("cannot read ") + argv[3]);
+        if (!readFile(argv[4], script))
+            return fail(std::string("cannot read ") + argv[4]);
         std::vector<std::string> written;
         for (std::size_t at = 0, end; at < list.size(); at = end + 1) {
             end = std::min(list.find('\n', at), list.size());
             if (end > at)
                 written.emplace_back(list, at, end - at);
         }
-        return writeServiceWorker(argv[2], written);
+        return writeServiceWorker(argv[2], written, script);
     }
     if (argc < 4)
         return fail("usage: cinco-site SITE_DIR SOURCE_DIR SOURCE_ARCHIVE FONT_FILE...\n"
-                    "       cinco-site --service-worker SITE_DIR FILE_LIST");
+                    "       cinco-site --service-worker SITE_DIR FILE_LIST WORKER_SCRIPT\n"
+                    "       cinco-site --layout");
     const fs::path site = argv[1];
     const fs::path source = argv[2];
     const std::string archive = argv[3];

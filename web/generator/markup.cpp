@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "accessible.h"
 #include "form.h"
+#include "line_break.h"
 #include "picture_text.h"
 #include "renditions.h"
 #include "site.h"
@@ -34,9 +35,7 @@ std::string escapeHtml(std::string_view text) {
 }
 
 std::string captionText(std::string_view caption) {
-    std::string out(caption);
-    std::replace(out.begin(), out.end(), '\r', '\n');
-    return out;
+    return withLineBreaks(caption, "\n");
 }
 
 namespace {
@@ -133,7 +132,10 @@ std::string element(const form::Control& c, const Parts& parts) {
         // (PerformanceElementTiming): bench/web reads it.
         const std::string timing = c.visible ? " elementtiming=\"" + name + "\"" : "";
         // Screen readers read each new question as its level comes.
-        const std::string live = c.font == form::FontRole::Question ? " aria-live=\"polite\"" : "";
+        const auto& spokenOnes = accessible::kLiveRegions;
+        const bool spoken =
+            std::find(spokenOnes.begin(), spokenOnes.end(), c.name) != spokenOnes.end();
+        const std::string live = spoken ? " aria-live=\"polite\"" : "";
         const auto [content, lines] = wrappedLabel(c, parts);
         return "<div id=\"" + name + "\" class=\"control label " + sizing + "\"" + hidden + timing +
                live + lines + ">" + content + "</div>\n";

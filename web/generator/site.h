@@ -88,9 +88,10 @@ std::string manifest();
 // `hash` carried on over `bytes`; start from kHashStart.
 inline constexpr std::uint64_t kHashStart = 0xCBF29CE484222325ull;
 std::uint64_t contentHash(std::uint64_t hash, std::string_view bytes);
-// sw.js: caches `files` (relative to the site's folder) under a name made from
-// `hash`, the hash of the build's contents, and serves them from there; the
-// pictures' density-2 renditions, left out of `files`, once the page fetches them.
-std::string serviceWorker(const std::vector<std::string>& files, std::uint64_t hash);
+// sw.js: the worker `script` (web/js/sw.js) with the build's `files` (relative to the
+// site's folder) written into its list, and its cache's version made from `hash`, the
+// hash of the build's contents; empty for a script without the places for them.
+std::string serviceWorker(std::string_view script, const std::vector<std::string>& files,
+                          std::uint64_t hash);
 
 } // namespace cinco::web

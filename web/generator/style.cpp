@@ -82,7 +82,14 @@ std::string phoneStyle() {
         const form::Control* c = form::find(control);
         return std::to_string(c->geometry.width) + " / " + std::to_string(c->geometry.height);
     };
-    const std::string picture = ratio(kLevelPictures.front()), table = ratio("img_lv3");
+    const std::string picture = ratio(kLevelPictures.front());
+    // A picture fitted in proportion (the table of the fourth puzzle) keeps its own
+    // shape, not the first picture's.
+    std::string ownShapes;
+    for (const form::Control& c : form::kControls)
+        if (c.kind == form::Kind::Picture && c.fit == form::Fit::Proportional)
+            ownShapes += "#Form1 #" + std::string(c.name) + " img{width:min(100cqw,100cqh * " +
+                         ratio(c.name) + ");aspect-ratio:auto}";
     // Upright the rows are the question, the picture, the answers' and the score's;
     // on its side the picture's column is added on the left, all rows high, and a
     // row that takes what height is left comes before the score's.
@@ -153,13 +160,8 @@ std::string phoneStyle() {
                       "#Form1 .picture{container-type:size;display:flex;"
                       "justify-content:center;align-items:center;overflow:hidden}"
                       "#Form1 .picture img{width:min(100cqw,100cqh * " +
-                      picture + ");height:auto;aspect-ratio:" + picture +
-                      "}"
-                      "#Form1 #img_lv3 img{width:min(100cqw,100cqh * " +
-                      table +
-                      ");aspect-ratio:auto}"
-                      "#Form1 .button,#Form1 .box{min-height:" +
-                      touch + ";font-size:" + caption +
+                      picture + ");height:auto;aspect-ratio:" + picture + "}" + ownShapes +
+                      "#Form1 .button,#Form1 .box{min-height:" + touch + ";font-size:" + caption +
                       "}"
                       "#Form1 .box{gap:8px;padding:0 4px}"
                       "#Form1 .box input{width:20px;height:20px;background-size:18px 18px}"
@@ -248,7 +250,8 @@ std::string styleSheet() {
                    ";font:inherit;white-space:pre;cursor:default;outline:none";
         css += "}\n";
     }
-    css += "#btn_sair{cursor:pointer}\n";
+    for (std::string_view name : form::kPointingHand)
+        css += "#" + std::string(name) + "{cursor:pointer}\n";
     // Check boxes take a click anywhere on their area.
     const std::string side = px(form::kCheckBoxSide), tick = px(int(form::kTickSquare));
     css += ".box{display:flex;align-items:center;gap:" + px(form::kCheckBoxGap) +

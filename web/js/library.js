@@ -35,9 +35,9 @@ mergeInto(LibraryManager.library, {
 
   page_set_caption__deps: ['$pageControl', '$pageCaptionNode', '$pageShowLines'],
   page_set_caption: function (name, caption) {
-    // A carriage return starts a new line; blanks are kept as they are (CSS white-space).
+    // A line feed starts a new line; blanks are kept as they are (CSS white-space).
     var node = pageCaptionNode(pageControl(name));
-    var text = UTF8ToString(caption).replace(/\r\n?/g, '\n');
+    var text = UTF8ToString(caption);
     if (node.textContent !== text && !pageShowLines(node, text))
       node.textContent = text;
   },

@@ -5,9 +5,13 @@ import {execFileSync} from 'node:child_process';
 import {promises as fs} from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import {fileURLToPath} from 'node:url';
 import {chromium} from 'playwright-core';
 import {kChromium, readScreen, ready, serveApart, watch} from './harness.mjs';
 import {Game} from './play.mjs';
+
+// The worker's script in the sources, which the build fills in.
+const kWorkerScript = fileURLToPath(new URL('../js/sw.js', import.meta.url));
 
 const kWinningGame = ['Button3', 'Button2', 'CheckBox2', 'CheckBox5', 'btnOk', 'CheckBox5', 'btnOk',
   'CheckBox1', 'btnOk'];
@@ -197,7 +201,7 @@ export const tests = {
       const html = await fs.readFile(index, 'utf8');
       await fs.writeFile(index, html.replace('<title>', '<meta name="build" content="2">\n<title>'));
       execFileSync('node', [path.join(t.siteDir, '../web/cinco-site.js'), '--service-worker', dir,
-        path.join(t.siteDir, '../web/site-files.txt')]);
+        path.join(t.siteDir, '../web/site-files.txt'), kWorkerScript]);
       const later = new Date(Date.now() + 5000);
       for (const f of ['index.html', 'sw.js'])
         await fs.utimes(path.join(dir, f), later, later);

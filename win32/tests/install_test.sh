@@ -42,15 +42,6 @@ only_system_dlls() {
     [ -n "$dlls" ] && [ -z "$others" ] || { echo "  not Windows' own: $others"; return 1; }
 }
 
-# Nothing of COM at start: the program loads ole32, oleaut32, oleacc and WIC itself, after
-# its first paint (an import would load COM's libraries before it, and cost the start).
-no_com_at_start() {
-    local com
-    com=$(x86_64-w64-mingw32-objdump -p "$EXE" | sed -n 's/^[[:space:]]*DLL Name: //p' |
-        grep -iE '^(ole32|oleaut32|oleacc|windowscodecs|combase|uiautomationcore)\.dll$')
-    [ -z "$com" ] || { echo "  imports $(tr '\n' ' ' <<<"$com")"; return 1; }
-}
-
 zip_holds_release() {
     local list
     list=$(unzip -Z1 "$ZIP") || return 1
@@ -137,7 +128,6 @@ upgraded_uninstalls() {
 }
 
 check "the program needs no DLL outside Windows' own" only_system_dlls
-check "the program imports nothing of COM, which it loads after its first paint" no_com_at_start
 check "the version block reads 1.0.0.0" version_block
 check "the zip holds the program, the licences, the credits and the README" zip_holds_release
 check "the MSI installs into Program Files with a Start-menu shortcut" installs

@@ -11,14 +11,12 @@
 #include <vector>
 
 using namespace wintest;
+using cinco::oracle::Oracle;
 namespace form = cinco::form;
 
 namespace {
 
-const std::vector<std::string> kAnswerControls = {
-    "Button1",   "Button2",   "Button3",   "Button4",   "Button5", "CheckBox1",
-    "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "btnOk",
-};
+using cinco::oracle::kAnswerControls;
 
 // The window against the oracle: counters, score caption, answer controls, ticks.
 void compare(Driver& d, const Oracle& o, const std::string& when) {
@@ -28,16 +26,14 @@ void compare(Driver& d, const Oracle& o, const std::string& when) {
     const cinco::Counters& c = d.form().counters();
     CHECK(c.lvl == o.lvl && c.score == o.score, when << ": level " << c.lvl << " score " << c.score
                                                      << ", not " << o.lvl << " " << o.score);
-    CHECK(d.seen("lbl_score").caption == o.scoreCaption(),
+    CHECK(d.seen("lbl_score").caption == o.scoreCaption("\r"),
           when << ": lbl_score \"" << d.seen("lbl_score").caption << "\"");
     CHECK(d.seen(o.picture()).visible, when << ": " << o.picture() << " hidden");
-    for (const std::string& name : kAnswerControls) {
+    for (std::string_view name : kAnswerControls) {
         const Seen s = d.seen(name);
-        CHECK(s.visible == bool(o.visible.count(name)),
-              when << ": " << name << " visible " << s.visible);
+        CHECK(s.visible == o.shown(name), when << ": " << name << " visible " << s.visible);
         if (name.rfind("CheckBox", 0) == 0)
-            CHECK(s.checked == bool(o.ticked.count(name)),
-                  when << ": " << name << " ticked " << s.checked);
+            CHECK(s.checked == o.isTicked(name), when << ": " << name << " ticked " << s.checked);
     }
 }
 
@@ -56,7 +52,7 @@ void keyPress(Driver& d, Oracle& o, WORD vk) {
     const std::string f = d.focused();
     d.key(vk);
     if (!f.empty() && (vk == VK_SPACE || f.rfind("CheckBox", 0) != 0))
-        o.click(f);
+        o.press(f);
 }
 
 struct Step {
@@ -119,7 +115,7 @@ TEST_CASE("keyboard: Space and Enter right after a mouse answer never press Sair
             for (const std::string& name : answer) {
                 const cinco::Rect r = *form::windowRect(name);
                 d.clickAt(r.centreX(), r.centreY());
-                o.click(name);
+                o.press(name);
             }
             const std::string when = "level " + std::to_string(lvl) + (right ? " right" : " wrong");
             compare(d, o, when + ", by mouse");
@@ -156,11 +152,11 @@ TEST_CASE("random: seeded games by mouse against the rules") {
             for (int i = 0; i < times; ++i) {
                 d.clickAt(x, y);
                 // What a click there reaches: the visible answer control under it, if any.
-                for (const std::string& name : kAnswerControls) {
+                for (std::string_view name : kAnswerControls) {
                     const cinco::Rect r = *form::windowRect(name);
-                    if (o.visible.count(name) && x >= r.left && x < r.right() && y >= r.top &&
+                    if (o.shown(name) && x >= r.left && x < r.right() && y >= r.top &&
                         y < r.bottom()) {
-                        o.click(name);
+                        o.press(name);
                         break;
                     }
                 }
@@ -174,10 +170,10 @@ TEST_CASE("random: seeded games by mouse against the rules") {
         int extra = 3;
         for (int event = 0; event < 80 && !o.ended && (o.lvl < 5 || extra-- > 0); ++event) {
             std::vector<std::string> shown, hidden;
-            for (const std::string& name : kAnswerControls)
-                (o.visible.count(name) ? shown : hidden).push_back(name);
+            for (std::string_view name : kAnswerControls)
+                (o.shown(name) ? shown : hidden).emplace_back(name);
             const int roll = below(100);
-            if (roll < 25 && o.visible.count("btnOk")) {
+            if (roll < 25 && o.shown("btnOk")) {
                 auto [x, y] = pointIn("btnOk");
                 click(x, y);
             } else if (roll < 70 && !shown.empty()) {
@@ -199,7 +195,7 @@ TEST_CASE("random: seeded games by mouse against the rules") {
             } else {
                 steps += " Sair";
                 d.press("btn_sair");
-                o.click("btn_sair");
+                o.press("btn_sair");
             }
             compare(d, o, "game " + std::to_string(seed) + ", after" + steps);
             if (failures() != failuresBefore)

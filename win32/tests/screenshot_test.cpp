@@ -13,6 +13,7 @@
 #include <vector>
 
 using namespace wintest;
+using cinco::oracle::Oracle;
 namespace form = cinco::form;
 
 namespace {
@@ -121,16 +122,32 @@ struct Part {
     double limit; // the mean difference it may have, of 255
 };
 
-// What each part may differ by: a little over the most the two editions differ by
-// there in a winning game (measured, in the comment), well under what a fault makes.
-// Labels: the score's digits 29.0, the question 14.4 (Wine's faces against Qt's);
-// pictures: 0, pixel for pixel; buttons: 9.2; check boxes: 39.4, the tick drawn
-// heavier and the focus's dotted frame, which the Qt window leaves out.
+// What each control may differ by, of 255 on average: a little over the most it differs
+// by from the Qt window's in a winning game (measured, beside it), well under what a
+// fault in it makes. Labels: Wine's faces against Qt's; pictures: pixel for pixel;
+// check boxes: the tick drawn heavier, and the focus's dotted frame, which the Qt
+// window leaves out (CheckBox5 has the focus at the shot of two levels).
 // clang-format off
-constexpr double kControlLimit[] = {
-    /* Label */ 32, /* Panel */ 0, /* Picture */ 1, /* Button */ 10, /* CheckBox */ 42};
+const std::map<std::string_view, double> kControlLimits{
+    {"lbl_problem", 16},  // 14.4
+    {"Label2", 10},       // 9.2
+    {"lbl_score", 32},    // 29.0
+    {"Button1", 7},       // 6.0
+    {"Button2", 8},       // 7.2
+    {"Button3", 7},       // 6.1
+    {"Button4", 6.5},     // 5.8
+    {"Button5", 7.5},     // 6.6
+    {"btn_sair", 7},      // 6.4
+    {"btnOk", 10},        // 9.2
+    {"CheckBox1", 26.5},  // 24.1
+    {"CheckBox2", 30.5},  // 27.8
+    {"CheckBox3", 18},    // 16.1
+    {"CheckBox4", 24.5},  // 22.0
+    {"CheckBox5", 41},    // 37.6
+};
 // clang-format on
-constexpr double kCornerLimit = 1; // the 16 px square at each corner, inside: 0 measured
+constexpr double kPictureLimit = 1; // every picture: 0 measured
+constexpr double kCornerLimit = 1;  // the 16 px square at each corner, inside: 0 measured
 
 // How many pixels of a check box's square are dark: its tick's, 0 without one.
 int tickPixels(const Image& img, cinco::Rect box) {
@@ -142,6 +159,16 @@ int tickPixels(const Image& img, cinco::Rect box) {
     return dark;
 }
 
+// How many pixels of a check box's caption, right of its square, are drawn in the
+// text's colour, or near it: not the focus's dotted frame, a dark blue.
+int captionPixels(const Image& img, cinco::Rect box) {
+    int inked = 0;
+    for (int y = box.top; y < box.bottom(); ++y)
+        for (int x = box.left + form::kCheckBoxSide + form::kCheckBoxGap; x < box.right(); ++x)
+            inked += channelDistance(img.at(x, y), form::kCyanNight.text) < 72;
+    return inked;
+}
+
 // Whether the rules show a control at this point of the game: not what the window
 // shows, which is what is checked.
 bool shownByRules(const form::Control& c, const Oracle& o) {
@@ -149,7 +176,7 @@ bool shownByRules(const form::Control& c, const Oracle& o) {
     if (c.kind == form::Kind::Picture)
         return name == o.picture();
     if (c.kind == form::Kind::Button || c.kind == form::Kind::CheckBox)
-        return o.visible.count(name) > 0;
+        return o.shown(name);
     return c.visible;
 }
 
@@ -165,7 +192,9 @@ std::vector<Part> partsOf(Driver& d, const Oracle& o, std::string_view skip) {
         MapWindowPoints(nullptr, d.form().handle(), reinterpret_cast<POINT*>(&r), 2);
         const cinco::Rect shown{r.left, r.top, r.right - r.left, r.bottom - r.top};
         if (c.kind != form::Kind::Panel)
-            parts.push_back({std::string(c.name), shown, kControlLimit[int(c.kind)]});
+            parts.push_back(
+                {std::string(c.name), shown,
+                 c.kind == form::Kind::Picture ? kPictureLimit : kControlLimits.at(c.name)});
     }
     constexpr int side = 16;
     for (int x : {0, form::kWidth - side})
@@ -195,7 +224,7 @@ TEST_CASE("screenshots: every level of a winning game looks like the Qt window's
         if (step != "shot") {
             const cinco::Rect r = *form::windowRect(step);
             d.clickAt(r.centreX(), r.centreY());
-            o.click(std::string(step));
+            o.press(std::string(step));
             continue;
         }
         // As the Qt shots are taken: the pointer out of the way, every change painted.
@@ -229,11 +258,17 @@ TEST_CASE("screenshots: every level of a winning game looks like the Qt window's
         for (const form::Control& c : form::kControls)
             if (c.kind == form::Kind::CheckBox && shownByRules(c, o)) {
                 const cinco::Rect box = form::windowRect(c);
-                const bool ticked = o.ticked.count(std::string(c.name)) > 0;
+                const bool ticked = o.isTicked(c.name);
                 const int ours = tickPixels(shot, box), theirs = tickPixels(qt, box);
                 CHECK((ours >= 5) == ticked && (theirs >= 5) == ticked,
                       "level " << level << ": " << c.name << (ticked ? " ticked" : " clear")
                                << ", with " << ours << " dark pixels, the Qt window's " << theirs);
+                // And its caption, in about as many pixels of the text's colour: GDI's
+                // text is crisper than Qt's, measured 1.0 to 1.7 times as many.
+                const int ink = captionPixels(shot, box), qtInk = captionPixels(qt, box);
+                CHECK(ink >= qtInk * 8 / 10 && ink <= qtInk * 2,
+                      "level " << level << ": " << c.name << "'s caption in " << ink
+                               << " pixels of the text's colour, the Qt window's in " << qtInk);
             }
 
         // The question in the serif face, at its size, with its line breaks: another

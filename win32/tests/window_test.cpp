@@ -2,9 +2,11 @@
 // keyboard. SPDX-License-Identifier: GPL-2.0-or-later
 #include "accessible.h"
 #include "check.h"
+#include "draw.h"
 #include "driver.h"
 #include "form.h"
 #include "image.h"
+#include "placement.h"
 #include "play.h"
 #include "renditions.h"
 #include "text.h"
@@ -14,6 +16,7 @@
 #include <wrl/client.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,18 +55,10 @@ void compare(Driver& d, const cinco::testing::FakeWindow& fake, const std::strin
     }
 }
 
-// Presses on the window the controls play.h's answer() uses for the current level.
+// Presses on the window the controls that answer the current level (play.h).
 void answerOnWindow(Driver& d, int lvl, bool right) {
-    using namespace cinco::testing;
-    if (lvl == 0)
-        return d.press(right ? "Button3" : "Button4");
-    if (lvl == 1)
-        return d.press(right ? "Button2" : "Button5");
-    const int mask = (right ? kRightBoxes : kWrongBoxes)[lvl - 2];
-    for (int box = 1; box <= 5; ++box)
-        if (mask & (1 << (box - 1)))
-            d.press("CheckBox" + std::to_string(box));
-    d.press("btnOk");
+    for (const std::string& name : cinco::testing::presses(lvl, right))
+        d.press(name);
 }
 
 } // namespace
@@ -135,32 +130,6 @@ TEST_CASE("layout: every control where form.h puts it, the rounded region, centr
 
 namespace {
 
-// The pixels of the bitmap a picture window draws, as 0xRRGGBB; empty without one.
-Image heldPicture(HWND picture) {
-    const auto* data = reinterpret_cast<const cinco::win32::PictureData*>(
-        GetWindowLongPtrW(picture, GWLP_USERDATA));
-    Image image;
-    if (!data || !data->bitmap)
-        return image;
-    image.width = data->bitmapSize.cx;
-    image.height = data->bitmapSize.cy;
-    image.pixels.resize(std::size_t(image.width) * std::size_t(image.height));
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = image.width;
-    info.bmiHeader.biHeight = -image.height; // top-down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    HDC screen = GetDC(nullptr);
-    GetDIBits(screen, data->bitmap, 0, UINT(image.height), image.pixels.data(), &info,
-              DIB_RGB_COLORS);
-    ReleaseDC(nullptr, screen);
-    for (std::uint32_t& p : image.pixels)
-        p &= 0xffffffu;
-    return image;
-}
-
 // How many pixels of `a` differ from `b`'s; every one where the sizes differ.
 std::size_t pixelsApart(const Image& a, const Image& b) {
     if (a.width != b.width || a.height != b.height)
@@ -173,77 +142,14 @@ std::size_t pixelsApart(const Image& a, const Image& b) {
 
 } // namespace
 
-TEST_CASE(
-    "first paint: the window draws its first screen whole, as each control then draws itself; "
-    "the first picture is drawn pixel for pixel at 96 and 192 dpi without starting COM; its "
-    "decoder and the picture descriptions come after") {
-    // As main starts the game, with no idle turn before the first paint.
-    TForm1 form(GetModuleHandleW(nullptr));
-    form.show(SW_SHOWNORMAL);
-    const auto drain = [&form] {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-            if (!form.preTranslate(msg)) {
-                TranslateMessage(&msg);
-                DispatchMessageW(&msg);
-            }
-    };
-    drain();
-    const Image first = capture(form.handle());
-    RedrawWindow(form.handle(), nullptr, nullptr,
-                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    CHECK(pixelsApart(capture(form.handle()), first) == 0,
-          pixelsApart(capture(form.handle()), first)
-              << " pixels of the first paint differ from the controls' own painting");
-    HWND picture = form.control("img_lv0");
-    const std::string dir = CINCO_PICTURES_DIR;
-    struct Step {
-        int dpi;
-        bool comByThen; // the picture scaled from a rendition needs WIC
-    };
-    for (const Step step : {Step{96, false}, Step{192, false}, Step{144, true}}) {
-        if (step.dpi != form.dpi()) {
-            const int w = MulDiv(form::kWidth, step.dpi, 96),
-                      h = MulDiv(form::kHeight, step.dpi, 96);
-            RECT suggested{0, 0, w, h};
-            SendMessageW(form.handle(), WM_DPICHANGED, MAKEWPARAM(step.dpi, step.dpi),
-                         reinterpret_cast<LPARAM>(&suggested));
-            drain();
-        }
-        CHECK(cinco::win32::isPictureReady(picture), step.dpi << " dpi: img_lv0 not drawn");
-        CHECK(form.comStarted() == step.comByThen,
-              step.dpi << " dpi: COM " << (form.comStarted() ? "started" : "not started"));
-        if (step.dpi % 96 != 0)
-            continue;
-        const int density = step.dpi / 96;
-        const Image want =
-            readPng(windowsPath(dir + "/" + cinco::renditionFileName("img_lv0", density)));
-        REQUIRE(want.width > 0, "cannot read img_lv0's rendition " << density);
-        CHECK(pixelsApart(heldPicture(picture), want) == 0,
-              step.dpi << " dpi: " << pixelsApart(heldPicture(picture), want)
-                       << " pixels differ from the rendition");
-        if (density == 1) // and so it reaches the screen
-            CHECK(pixelsApart(capture(picture), want) == 0,
-                  "on screen, " << pixelsApart(capture(picture), want)
-                                << " pixels differ from the rendition");
-    }
-    while (form.idle())
-        drain();
-    CHECK(form.comStarted(), "idle work done, and COM never started");
-    CHECK(cinco::win32::isPictureReady(form.control(cinco::pictureAfter("img_lv0"))),
-          "the next picture not made");
-}
-
 namespace {
 
-// Runs the waiting messages as the program's loop does, without its idle turns.
-void drainMessages(TForm1& form) {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-        if (!form.preTranslate(msg)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
+// Has the window take a new resolution, as Windows tells it when the monitor's changes.
+void changeDpi(TForm1& form, int dpi) {
+    const int w = MulDiv(form::kWidth, dpi, 96), h = MulDiv(form::kHeight, dpi, 96);
+    RECT suggested{0, 0, w, h};
+    SendMessageW(form.handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                 reinterpret_cast<LPARAM>(&suggested));
 }
 
 std::vector<HWND> childWindows(HWND parent) {
@@ -253,93 +159,91 @@ std::vector<HWND> childWindows(HWND parent) {
     return children;
 }
 
-// The names of a form's child windows, parent by parent, each in the order Windows
-// walks its siblings (their Z order), which is also what assistive tools read in.
-std::string siblingOrder(TForm1& form) {
-    std::string order;
-    for (HWND parent : {form.handle(), form.control("Panel1")}) {
-        order += "|";
-        for (HWND w : childWindows(parent))
-            for (const form::Control& c : form::kControls)
-                if (form.control(c.name) == w)
-                    order += std::string(c.name) + " ";
-    }
-    return order;
+std::string className(HWND w) {
+    wchar_t name[64]{};
+    GetClassNameW(w, name, 64);
+    return utf8(name);
 }
 
 } // namespace
 
-TEST_CASE("made when needed: the first paint makes only the windows its screen shows; an answer "
-          "before any idle turn makes what it shows, and every window takes its place among its "
-          "siblings whenever it is made; the icons come after") {
-    std::size_t shownAtStart = 0;
-    for (const form::Control& c : form::kControls)
-        shownAtStart += c.visible && (c.parent == form::kName || form::find(c.parent)->visible);
-    // As Windows walks siblings, and assistive tools read them: the tab stops by their
-    // place in the tab order, then the rest as the window declares them.
-    std::string wantOrder;
-    for (std::string_view parent : {form::kName, std::string_view("Panel1")}) {
-        std::vector<const form::Control*> children;
-        for (const form::Control& c : form::kControls)
-            if (c.parent == parent)
-                children.push_back(&c);
-        std::stable_sort(children.begin(), children.end(), [](const auto* a, const auto* b) {
-            return (a->tabOrder < 0 ? 1000 : a->tabOrder) < (b->tabOrder < 0 ? 1000 : b->tabOrder);
-        });
-        wantOrder += "|";
-        for (const form::Control* c : children)
-            wantOrder += std::string(c->name) + " ";
+TEST_CASE("scale: at each resolution the window fits the work area, at the system's scale where "
+          "it fits there, centred; the first picture pixel for pixel at 96 and 192 dpi") {
+    Driver d;
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const cinco::Rect area{work.left, work.top, work.right - work.left, work.bottom - work.top};
+    const std::string dir = CINCO_PICTURES_DIR;
+    HWND picture = d.control("img_lv0");
+    // The virtual screen holds the window up to 192 dpi; at 288 it does not.
+    for (const int dpi : {144, 192, 288, 120, 96}) {
+        changeDpi(d.form(), dpi);
+        d.pump();
+        const cinco::placement::Placement want = cinco::placement::place(area, dpi);
+        CHECK(d.form().dpi() == want.dpi && (dpi == want.dpi) == (dpi <= 192),
+              dpi << " dpi: drawn at " << d.form().dpi() << ", not " << want.dpi);
+        RECT r{};
+        GetWindowRect(d.form().handle(), &r);
+        CHECK(r.left == want.frame.left && r.top == want.frame.top &&
+                  r.right == want.frame.right() && r.bottom == want.frame.bottom() &&
+                  r.left >= work.left && r.top >= work.top && r.right <= work.right &&
+                  r.bottom <= work.bottom,
+              dpi << " dpi: the window at " << r << " in the work area " << work);
+        const RECT sair = clientRect(d, "btn_sair");
+        CHECK(sair.right ==
+                  MulDiv(form::windowRect(*form::find("btn_sair")).right(), d.form().dpi(), 96),
+              dpi << " dpi: Sair at " << sair);
+        CHECK(cinco::win32::isPictureReady(picture), dpi << " dpi: img_lv0 not drawn");
+        if (d.form().dpi() % 96 != 0)
+            continue;
+        const int density = d.form().dpi() / 96;
+        const Image rendition =
+            readPng(windowsPath(dir + "/" + cinco::renditionFileName("img_lv0", density)));
+        REQUIRE(rendition.width > 0, "cannot read img_lv0's rendition " << density);
+        CHECK(pixelsApart(capture(picture), rendition) == 0,
+              dpi << " dpi: on screen, " << pixelsApart(capture(picture), rendition)
+                  << " pixels differ from the rendition");
     }
-    {
-        Driver d; // its idle turns have made every window
-        const std::string order = siblingOrder(d.form());
-        CHECK(order == wantOrder, "made after the first paint, siblings in the order "
-                                      << order << ", not " << wantOrder);
-    }
+}
 
-    // Every control is of the program's own classes: a window of the system's button or
-    // static class would load the common controls' library, the start's dearest part.
-    CHECK(!GetModuleHandleW(L"comctl32.dll"),
-          "every window made, and the common controls' library is loaded");
-
+TEST_CASE("made once: every control a window of the system's BUTTON or STATIC or of the "
+          "program's own, made with the window in the order the keyboard meets them; the icons "
+          "set") {
     TForm1 form(GetModuleHandleW(nullptr));
-    form.show(SW_SHOWNORMAL);
-    drainMessages(form);
-    std::size_t made = 0;
-    EnumChildWindows(
-        form.handle(), [](HWND, LPARAM n) { return ++*reinterpret_cast<std::size_t*>(n), TRUE; },
-        reinterpret_cast<LPARAM>(&made));
-    CHECK(made == shownAtStart, made << " windows made by the first paint, not " << shownAtStart);
-
-    // Level 1 shows Button5, made for it, as the rules set it.
-    SendMessageW(form.control("Button3"), BM_CLICK, 0, 0);
-    drainMessages(form);
-    HWND button5 = form.control("Button5");
-    RECT r{};
-    GetWindowRect(button5, &r);
-    MapWindowPoints(nullptr, form.handle(), reinterpret_cast<POINT*>(&r), 2);
-    const cinco::Rect want = form::windowRect(*form::find("Button5"));
-    CHECK(IsWindowVisible(button5) && r.left == want.left && r.top == want.top &&
-              r.right - r.left == want.width && r.bottom - r.top == want.height,
-          "Button5 at " << r << ", visible " << IsWindowVisible(button5));
-    wchar_t text[32]{};
-    GetWindowTextW(button5, text, 32);
-    CHECK(utf8(text) == "Abacaxi", "Button5 reads \"" << utf8(text) << "\"");
-
-    // The rest asked for last to first: each still takes its own place.
-    for (auto c = form::kControls.rbegin(); c != form::kControls.rend(); ++c)
-        form.control(c->name);
-    const std::string order = siblingOrder(form);
-    CHECK(order == wantOrder,
-          "made when asked for, siblings in the order " << order << ", not " << wantOrder);
-
-    // Its icons too come after the first paint.
-    while (form.idle())
-        drainMessages(form);
+    // Windows and assistive tools walk siblings in the order they are made.
+    for (std::string_view parent : {form::kName, std::string_view("Panel1")}) {
+        std::string want, got;
+        for (const form::Control* c : form::children(parent))
+            want += std::string(c->name) + " ";
+        for (HWND w : childWindows(parent == form::kName ? form.handle() : form.control(parent)))
+            for (const form::Control& c : form::kControls)
+                if (form.control(c.name) == w)
+                    got += std::string(c.name) + " ";
+        CHECK(got == want, parent << "'s children in the order " << got << ", not " << want);
+    }
+    for (const form::Control& c : form::kControls) {
+        const std::string want = c.kind == form::Kind::Label     ? "Static"
+                                 : c.kind == form::Kind::Panel   ? "CincoPanel"
+                                 : c.kind == form::Kind::Picture ? "CincoPicture"
+                                                                 : "Button";
+        CHECK(className(form.control(c.name)) == want,
+              c.name << " is a window of the class " << className(form.control(c.name)));
+        const LONG style = GetWindowLongW(form.control(c.name), GWL_STYLE);
+        if (c.kind == form::Kind::CheckBox || c.kind == form::Kind::Button)
+            CHECK((style & BS_TYPEMASK) ==
+                      (c.kind == form::Kind::CheckBox ? BS_AUTOCHECKBOX : BS_PUSHBUTTON),
+                  c.name << ": button style " << (style & BS_TYPEMASK));
+        CHECK(bool(style & WS_VISIBLE) == c.visible, c.name << " visible " << !c.visible);
+    }
+    // The system's buttons are those of the common controls 6 that the manifest asks
+    // for, which alone measure their ideal size.
+    SIZE ideal{};
+    CHECK(SendMessageW(form.control("Button1"), BCM_GETIDEALSIZE, 0,
+                       reinterpret_cast<LPARAM>(&ideal)),
+          "Button1 is not a button of the common controls 6");
     for (WPARAM which : {ICON_BIG, ICON_SMALL})
         CHECK(SendMessageW(form.handle(), WM_GETICON, which, 0),
-              "idle work done, and the window has no " << (which == ICON_BIG ? "big" : "small")
-                                                       << " icon");
+              "the window has no " << (which == ICON_BIG ? "big" : "small") << " icon");
 }
 
 TEST_CASE("pictures: each level's picture is ready before its answer, and the window holds two "
@@ -481,63 +385,186 @@ Microsoft::WRL::ComPtr<IAccessible> clientObject(HWND w) {
     return object;
 }
 
-LONG longOf(IAccessible* object, HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, VARIANT*)) {
-    VARIANT out{};
-    if (!object || (object->*get)(selfChild(), &out) != S_OK || out.vt != VT_I4)
-        return -1;
-    return out.lVal;
+} // namespace
+
+namespace {
+
+// What a screen reader reads of a control's own element.
+struct Reading {
+    std::string name;
+    LONG role = -1;
+    LONG state = -1;
+    std::string action;
+};
+
+Reading readingOf(HWND w) {
+    Microsoft::WRL::ComPtr<IAccessible> object;
+    AccessibleObjectFromWindow(w, DWORD(OBJID_CLIENT), IID_IAccessible,
+                               reinterpret_cast<void**>(object.GetAddressOf()));
+    Reading r;
+    if (!object)
+        return r;
+    const VARIANT self = selfChild();
+    r.name = accessibleName(object.Get(), self);
+    VARIANT v{};
+    if (object->get_accRole(self, &v) == S_OK && v.vt == VT_I4)
+        r.role = v.lVal;
+    if (object->get_accState(self, &v) == S_OK && v.vt == VT_I4)
+        // Where the pointer and the focus happen to be is not the control's kind.
+        r.state = v.lVal & ~(STATE_SYSTEM_FOCUSED | STATE_SYSTEM_HOTTRACKED);
+    r.action = accessibleString(object.Get(), &IAccessible::get_accDefaultAction, self);
+    return r;
 }
 
-std::string defaultAction(IAccessible* object) {
-    return accessibleString(object, &IAccessible::get_accDefaultAction, selfChild());
+std::ostream& operator<<(std::ostream& out, const Reading& r) {
+    return out << "\"" << r.name << "\", role " << r.role << ", state " << std::hex << r.state
+               << std::dec << ", action \"" << r.action << "\"";
 }
+
+// A window of the system's class, as a program that writes no accessibility code of
+// its own makes it, beside the game's: what tools read of it is the system's own.
+class Reference {
+public:
+    Reference() {
+        parent_ = CreateWindowExW(WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, L"Static", L"", WS_POPUP, 0,
+                                  0, 200, 100, nullptr, nullptr, nullptr, nullptr);
+        ShowWindow(parent_, SW_SHOWNA);
+    }
+    ~Reference() { DestroyWindow(parent_); }
+    HWND make(const wchar_t* kind, DWORD style, const std::wstring& text) {
+        return CreateWindowExW(0, kind, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 90, 30,
+                               parent_, nullptr, nullptr, nullptr);
+    }
+
+private:
+    HWND parent_ = nullptr;
+};
 
 } // namespace
 
-TEST_CASE("accessibility: buttons, check boxes and labels are read as the system's own, by their "
-          "captions, with their state; a tool's press is a click") {
+TEST_CASE("accessibility: buttons, check boxes and labels are read as the system reads its own, by "
+          "their captions, with their state; a tool's press is a click") {
     Driver d;
-    const VARIANT self = selfChild();
-    const auto read = [&](std::string_view name, LONG role, LONG state, std::string_view action) {
-        auto object = clientObject(d.control(name));
-        REQUIRE(object, name << ": no accessible object");
-        const std::string caption = utf8(cinco::win32::shownText(d.seen(name).caption));
-        CHECK(accessibleName(object.Get(), self) == caption,
-              name << " is read as \"" << accessibleName(object.Get(), self) << "\", not \""
-                   << caption << "\"");
-        CHECK(longOf(object.Get(), &IAccessible::get_accRole) == role,
-              name << ": role " << longOf(object.Get(), &IAccessible::get_accRole) << ", not "
-                   << role);
-        const LONG has = longOf(object.Get(), &IAccessible::get_accState);
-        CHECK(has != -1 && (has & state) == state,
-              name << ": state " << std::hex << has << " lacks " << state << std::dec);
-        CHECK(defaultAction(object.Get()) == action,
-              name << ": default action \"" << defaultAction(object.Get()) << "\"");
-    };
-    const auto focused = [&](std::string_view name) {
-        return GetFocus() == d.control(name) ? STATE_SYSTEM_FOCUSED : 0;
+    Reference system;
+    const auto same = [&](std::string_view name, const wchar_t* kind, DWORD style) {
+        HWND mine = d.control(name);
+        const std::wstring caption = cinco::win32::windowText(mine);
+        HWND theirs = system.make(kind, style, caption);
+        SendMessageW(theirs, BM_SETCHECK, SendMessageW(mine, BM_GETCHECK, 0, 0), 0);
+        const Reading got = readingOf(mine), want = readingOf(theirs);
+        CHECK(got.name == utf8(caption), name << " is read as \"" << got.name << "\"");
+        CHECK(got.role == want.role && got.state == want.state && got.action == want.action,
+              name << " is read as " << got << ", the system's own as " << want);
+        return want;
     };
     for (std::string_view label : {"lbl_problem", "Label2", "lbl_score"})
-        read(label, ROLE_SYSTEM_STATICTEXT, STATE_SYSTEM_READONLY, "(none)");
+        same(label, WC_STATICW, SS_OWNERDRAW);
     for (std::string_view button : {"Button1", "Button2", "Button3", "Button4", "btn_sair"})
-        read(button, ROLE_SYSTEM_PUSHBUTTON, STATE_SYSTEM_FOCUSABLE | focused(button), "Press");
-    CHECK(longOf(clientObject(d.control("Button5")).Get(), &IAccessible::get_accState) &
-              STATE_SYSTEM_INVISIBLE,
-          "Button5, hidden at level 0, is not read as invisible");
+        same(button, WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP);
+    const Reading hidden = readingOf(d.control("Button5"));
+    CHECK(hidden.state != -1 && (hidden.state & STATE_SYSTEM_INVISIBLE),
+          "Button5, hidden at level 0, is read as " << hidden);
 
-    // A tool presses the right answer of the first two levels; its press is a click.
+    // A tool presses the right answers of the first two levels, and ticks a box: each
+    // press a click, where the system's objects give tools a press.
+    const Reading button = same("Button3", WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP);
+    if (button.action == "(none)") {
+        std::printf("  note: the system's buttons give tools no default action here\n");
+        return;
+    }
     for (std::string_view right : {"Button3", "Button2"}) {
         auto object = clientObject(d.control(right));
-        REQUIRE(object && object->accDoDefaultAction(self) == S_OK, right << ": not pressed");
+        REQUIRE(object && object->accDoDefaultAction(selfChild()) == S_OK,
+                right << ": not pressed");
         d.pump();
     }
     CHECK(d.form().counters().lvl == 2,
           "pressed by a tool, and at level " << d.form().counters().lvl);
-    read("CheckBox2", ROLE_SYSTEM_CHECKBUTTON, STATE_SYSTEM_FOCUSABLE, "Check");
+    same("CheckBox2", WC_BUTTONW, BS_AUTOCHECKBOX | WS_TABSTOP);
     auto box = clientObject(d.control("CheckBox2"));
-    REQUIRE(box && box->accDoDefaultAction(self) == S_OK, "CheckBox2: not pressed");
+    REQUIRE(box && box->accDoDefaultAction(selfChild()) == S_OK, "CheckBox2: not pressed");
     d.pump();
     CHECK(d.seen("CheckBox2").checked, "CheckBox2 pressed by a tool and not ticked");
-    read("CheckBox2", ROLE_SYSTEM_CHECKBUTTON, STATE_SYSTEM_CHECKED | STATE_SYSTEM_FOCUSED,
-         "Uncheck");
+    same("CheckBox2", WC_BUTTONW, BS_AUTOCHECKBOX | WS_TABSTOP);
+}
+
+namespace {
+
+// A control drawn alone, w x h, into a bitmap of its own; 0xRRGGBB pixels.
+Image drawn(int w, int h, const std::function<void(HDC, const RECT&)>& draw) {
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof info.bmiHeader, w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    draw(dc, RECT{0, 0, w, h});
+    GdiFlush();
+    Image image;
+    image.width = w;
+    image.height = h;
+    const auto* p = static_cast<const std::uint32_t*>(bits);
+    image.pixels.assign(p, p + std::size_t(w) * std::size_t(h));
+    for (std::uint32_t& pixel : image.pixels)
+        pixel &= 0xffffffu;
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+    return image;
+}
+
+std::uint32_t sysColour(int index) {
+    const COLORREF c = GetSysColor(index);
+    return std::uint32_t(GetRValue(c)) << 16 | std::uint32_t(GetGValue(c)) << 8 | GetBValue(c);
+}
+
+// How many pixels of an image are of a colour.
+int count(const Image& image, std::uint32_t rgb) {
+    return int(std::count(image.pixels.begin(), image.pixels.end(), rgb));
+}
+
+} // namespace
+
+TEST_CASE("high contrast: buttons and boxes are drawn in the system's colours, each state in its "
+          "own") {
+    // Wine keeps no high contrast setting of its own: the window's drawing handles are
+    // made as Windows' high contrast makes them.
+    cinco::win32::Gdi gdi(GetModuleHandleW(nullptr));
+    gdi.build(96, true);
+    HFONT font = gdi.font(form::FontRole::Default);
+    const struct {
+        const char* state;
+        cinco::win32::ButtonFace face;
+        int fill, text; // the system's colours of its face and its caption
+    } buttons[] = {
+        {"at rest", {L"Sair", font}, COLOR_BTNFACE, COLOR_BTNTEXT},
+        {"focused", {L"Sair", font, true}, COLOR_HIGHLIGHT, COLOR_HIGHLIGHTTEXT},
+        {"under the pointer", {L"Sair", font, false, true}, COLOR_HIGHLIGHT, COLOR_HIGHLIGHTTEXT},
+        {"pressed", {L"Sair", font, false, false, true}, COLOR_HIGHLIGHT, COLOR_HIGHLIGHTTEXT},
+        {"disabled", {L"Sair", font, false, false, false, true}, COLOR_BTNFACE, COLOR_GRAYTEXT},
+    };
+    for (const auto& b : buttons) {
+        const Image image =
+            drawn(75, 57, [&](HDC dc, const RECT& r) { drawButton(gdi, dc, r, b.face); });
+        // Most of a button is its face; its caption's strokes are in the text's colour.
+        CHECK(count(image, sysColour(b.fill)) > 75 * 57 / 2,
+              "a button " << b.state << ": " << count(image, sysColour(b.fill))
+                          << " pixels of the system's face colour");
+        CHECK(count(image, sysColour(b.text)) >= 10,
+              "a button " << b.state << ": " << count(image, sysColour(b.text))
+                          << " pixels of the system's text colour");
+        CHECK(count(image, form::kCyanNight.button) == 0 &&
+                  count(image, form::kCyanNight.buttonFocused) == 0,
+              "a button " << b.state << " in the theme's colours");
+    }
+    cinco::win32::ButtonFace ticked{L"Morango", font};
+    ticked.checked = true;
+    const Image box =
+        drawn(97, 17, [&](HDC dc, const RECT& r) { drawCheckBox(gdi, dc, r, ticked); });
+    CHECK(count(box, sysColour(COLOR_WINDOW)) >= 20 &&
+              count(box, sysColour(COLOR_WINDOWTEXT)) >= 10 &&
+              count(box, sysColour(COLOR_BTNFACE)) > 97 * 17 / 2,
+          "a ticked box: " << count(box, sysColour(COLOR_WINDOW))
+                           << " pixels of the window colour, "
+                           << count(box, sysColour(COLOR_WINDOWTEXT)) << " of its text");
 }

@@ -24,10 +24,6 @@ private slots:
     void unpacksToWhatWasPacked();
     void refusesWhatIsNotAWholeFile_data();
     void refusesWhatIsNotAWholeFile();
-    void unpacksARectangleIntoRowsApart_data();
-    void unpacksARectangleIntoRowsApart();
-    void tellsAnOpaquePicture_data();
-    void tellsAnOpaquePicture();
     void everyCarriedPictureIsItsPng_data();
     void everyCarriedPictureIsItsPng();
     void theGameCarriesTheCommittedRuns();
@@ -70,18 +66,6 @@ QImage unpacked(const QByteArray& file) {
     QImage image(size.width, size.height, QImage::Format_ARGB32_Premultiplied);
     std::copy_n(words.begin() + 1, count, reinterpret_cast<std::uint32_t*>(image.bits()));
     return image;
-}
-
-// Whether the rectangle reader unpacks a file's whole picture, read from a copy of
-// exactly the file's size.
-bool unpacksAsRectangle(const QByteArray& file) {
-    const std::vector<std::byte> bytes(reinterpret_cast<const std::byte*>(file.constData()),
-                                       reinterpret_cast<const std::byte*>(file.constData()) +
-                                           file.size());
-    const cinco::PicSize size = cinco::pixelRunsSize(bytes);
-    std::vector<std::uint32_t> words(std::size_t(size.width) * std::size_t(size.height));
-    return size.width > 0 && cinco::unpackPixelRunsRect(bytes, 0, 0, size.width, size.height, words,
-                                                        std::size_t(size.width));
 }
 
 QImage filled(int width, int height, QRgb colour) {
@@ -177,95 +161,6 @@ void PixelRunsTest::refusesWhatIsNotAWholeFile() {
     QFETCH(QByteArray, file);
     const QByteArray tag(QTest::currentDataTag());
     QCOMPARE(unpacked(file).isNull(), tag != "whole");
-    // The rectangle reader refuses the same files, but for what lies past the last
-    // row, which it does not read.
-    QCOMPARE(unpacksAsRectangle(file),
-             tag == "whole" || tag == "a byte over" || tag == "a record over");
-}
-
-void PixelRunsTest::unpacksARectangleIntoRowsApart_data() {
-    QTest::addColumn<QImage>("image");
-    QTest::addColumn<QRect>("rect");
-    QTest::addColumn<bool>("unpacks");
-    // Runs and literals crossing rows, and a run longer than a row.
-    QImage mixed = filled(23, 17, 0xff204060);
-    QRandomGenerator random(11);
-    for (int y = 0; y < mixed.height(); ++y)
-        for (int x = (y * 5) % 7; x < mixed.width(); x += 1 + y % 4)
-            mixed.setPixel(x, y, 0xff000000u | (random.generate() & 0xffffffu));
-    for (int x = 3; x < mixed.width(); ++x)
-        mixed.setPixel(x, 9, 0xffabcdef); // one colour into row 10
-    for (int x = 0; x < 5; ++x)
-        mixed.setPixel(x, 10, 0xffabcdef);
-    const QRect whole = mixed.rect();
-    QTest::newRow("whole") << mixed << whole << true;
-    QTest::newRow("inside") << mixed << QRect(4, 3, 9, 8) << true;
-    QTest::newRow("one pixel") << mixed << QRect(22, 16, 1, 1) << true;
-    QTest::newRow("a row's end") << mixed << QRect(15, 9, 8, 3) << true;
-    QTest::newRow("a run across its bottom") << mixed << QRect(2, 5, 10, 5) << true;
-    QTest::newRow("the first column") << mixed << QRect(0, 0, 1, 17) << true;
-    QTest::newRow("past the right") << mixed << QRect(20, 2, 4, 2) << false;
-    QTest::newRow("past the bottom") << mixed << QRect(0, 15, 5, 3) << false;
-    QTest::newRow("left of it") << mixed << QRect(-1, 0, 3, 3) << false;
-    QTest::newRow("empty") << mixed << QRect(3, 3, 0, 2) << false;
-}
-
-void PixelRunsTest::unpacksARectangleIntoRowsApart() {
-    QFETCH(QImage, image);
-    QFETCH(QRect, rect);
-    QFETCH(bool, unpacks);
-    const QByteArray file = packed(image);
-    const std::span bytes(reinterpret_cast<const std::byte*>(file.constData()),
-                          std::size_t(file.size()));
-    // Rows three pixels wider than the rectangle, between guard words: the gaps
-    // and the guards must come through untouched.
-    const std::size_t stride = std::size_t(std::max(rect.width(), 0)) + 3;
-    const std::size_t rows = std::size_t(std::max(rect.height(), 1));
-    std::vector<std::uint32_t> words(rows * stride + 2, kGuard);
-    const bool done =
-        cinco::unpackPixelRunsRect(bytes, rect.x(), rect.y(), rect.width(), rect.height(),
-                                   std::span(words).subspan(1, rows * stride), stride);
-    QCOMPARE(done, unpacks);
-    QCOMPARE(words.front(), kGuard);
-    QCOMPARE(words.back(), kGuard);
-    if (!unpacks)
-        return;
-    const QImage want = image.convertToFormat(QImage::Format_ARGB32_Premultiplied).copy(rect);
-    for (int y = 0; y < rect.height(); ++y) {
-        for (int x = 0; x < rect.width(); ++x)
-            QCOMPARE(words[1 + std::size_t(y) * stride + std::size_t(x)], want.pixel(x, y));
-        for (std::size_t gap = std::size_t(rect.width()); gap < stride; ++gap)
-            QCOMPARE(words[1 + std::size_t(y) * stride + gap], kGuard);
-    }
-    // A destination a pixel short of the last row is refused.
-    QVERIFY(!cinco::unpackPixelRunsRect(
-        bytes, rect.x(), rect.y(), rect.width(), rect.height(),
-        std::span(words).subspan(1, (rows - 1) * stride + std::size_t(rect.width()) - 1), stride));
-}
-
-void PixelRunsTest::tellsAnOpaquePicture_data() {
-    QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<bool>("opaque");
-    QImage noise(40, 30, QImage::Format_ARGB32_Premultiplied);
-    QRandomGenerator random(3);
-    for (int y = 0; y < noise.height(); ++y)
-        for (int x = 0; x < noise.width(); ++x)
-            noise.setPixel(x, y, 0xff000000u | (random.generate() & 0xffffffu));
-    QTest::newRow("opaque") << packed(noise) << true;
-    QImage one = noise;
-    one.setPixel(39, 29, 0xfe010101); // the last pixel, in a literal
-    QTest::newRow("one pixel not") << packed(one) << false;
-    QTest::newRow("a run not") << packed(filled(50, 2, 0x80402010)) << false;
-    QTest::newRow("with transparency") << packed(sample()) << false;
-    QTest::newRow("not a whole file") << packed(noise).chopped(1) << false;
-}
-
-void PixelRunsTest::tellsAnOpaquePicture() {
-    QFETCH(QByteArray, file);
-    QFETCH(bool, opaque);
-    QCOMPARE(cinco::pixelRunsOpaque(std::span(reinterpret_cast<const std::byte*>(file.constData()),
-                                              std::size_t(file.size()))),
-             opaque);
 }
 
 void PixelRunsTest::everyCarriedPictureIsItsPng_data() {
