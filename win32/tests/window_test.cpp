@@ -6,10 +6,13 @@
 #include "driver.h"
 #include "form.h"
 #include "image.h"
+#include "picture_text.h"
 #include "placement.h"
 #include "play.h"
 #include "renditions.h"
 #include "text.h"
+#include "text_layout.h"
+#include "texts.h"
 #include "widgets.h"
 
 #include <oleacc.h>
@@ -17,6 +20,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -206,6 +211,45 @@ TEST_CASE("scale: at each resolution the window fits the work area, at the syste
     }
 }
 
+TEST_CASE("worded pictures: each picture with words shows its rendition in the language in use, "
+          "pixel for pixel at 96 and 192 dpi") {
+    Driver d;
+    const std::string dir = CINCO_PICTURES_DIR;
+    for (std::string_view name : cinco::kWordedPictures) {
+        while (d.form().counters().lvl < 5 && !IsWindowVisible(d.control(name)))
+            answerOnWindow(d, d.form().counters().lvl, true);
+        REQUIRE(IsWindowVisible(d.control(name)), name << " never shown");
+        for (const int density : {1, 2}) {
+            changeDpi(d.form(), 96 * density);
+            d.pump();
+            const std::string file =
+                cinco::renditionFileName(name, density, cinco::text::language());
+            const Image rendition = readPng(windowsPath(dir + "/" + file));
+            REQUIRE(rendition.width > 0, "cannot read " << file);
+            // Drawn from the window's top-left corner, at the rendition's size; only
+            // what the panel leaves of the window is on screen.
+            HWND w = d.control(name);
+            RECT shown{}, panel{};
+            GetWindowRect(w, &shown);
+            GetClientRect(GetParent(w), &panel);
+            MapWindowPoints(GetParent(w), nullptr, reinterpret_cast<POINT*>(&panel), 2);
+            const Image screen = capture(w);
+            const int left = std::max(0L, panel.left - shown.left);
+            const int top = std::max(0L, panel.top - shown.top);
+            std::size_t apart = 0, compared = 0;
+            for (int y = top; y < std::min(rendition.height, screen.height); ++y)
+                for (int x = left; x < std::min(rendition.width, screen.width); ++x) {
+                    apart += screen.at(x, y) != rendition.at(x, y);
+                    ++compared;
+                }
+            CHECK(apart == 0 && compared * 10 > std::size_t(rendition.width) * rendition.height * 9,
+                  name << " at " << 96 * density << " dpi: " << apart << " of " << compared
+                       << " pixels differ from " << file);
+        }
+        changeDpi(d.form(), 96);
+    }
+}
+
 TEST_CASE("made once: every control a window of the system's BUTTON or STATIC or of the "
           "program's own, made with the window in the order the keyboard meets them; the icons "
           "set") {
@@ -356,6 +400,27 @@ TEST_CASE("accessibility: the window and its panel are read by the game's names,
         CHECK(name == cinco::accessible::name(n.control),
               n.control << " (object " << n.object << ") is read as \"" << name << "\"");
     }
+
+    // Each picture a graphic, read by its name and its description in words, in the
+    // language the game is played in.
+    int described = 0;
+    for (std::string_view picture : cinco::kLevelPictures) {
+        Microsoft::WRL::ComPtr<IAccessible> object;
+        AccessibleObjectFromWindow(d.control(picture), DWORD(OBJID_CLIENT), IID_IAccessible,
+                                   reinterpret_cast<void**>(object.GetAddressOf()));
+        const std::string name = accessibleName(object.Get(), self);
+        const std::string description =
+            accessibleString(object.Get(), &IAccessible::get_accDescription, self);
+        CHECK(name == cinco::picture_text::name(picture),
+              picture << " is read as \"" << name << "\"");
+        // Where the system's proxies read no annotation (Wine's), a tool reads a
+        // picture by its window's text alone.
+        described += description != "(none)";
+        CHECK(description == cinco::picture_text::description(picture) || description == "(none)",
+              picture << " is described as \"" << description << "\"");
+    }
+    if (described == 0)
+        std::printf("  note: the system's proxies read no picture's description here\n");
 
     // Right and wrong answers by turns, to the verdict, whose lines are sentences too.
     heard().clear();
@@ -567,4 +632,111 @@ TEST_CASE("high contrast: buttons and boxes are drawn in the system's colours, e
           "a ticked box: " << count(box, sysColour(COLOR_WINDOW))
                            << " pixels of the window colour, "
                            << count(box, sysColour(COLOR_WINDOWTEXT)) << " of its text");
+}
+
+namespace {
+
+// Every caption each control shows on some path of right and wrong answers, as the
+// rules give them (lines broken by "\r").
+std::map<std::string_view, std::set<std::string>> everyCaption() {
+    std::map<std::string_view, std::set<std::string>> shown;
+    for (int path = 0; path < 32; ++path) {
+        cinco::testing::Table fake;
+        for (int lvl = 0;; ++lvl) {
+            for (const form::Control& c : form::kControls)
+                shown[c.name].insert(fake.window[c.name].caption);
+            if (lvl == 5)
+                break;
+            cinco::testing::answer(fake, path & (1 << lvl));
+        }
+    }
+    return shown;
+}
+
+// A caption's width on one line as the system's buttons and boxes draw it (DrawText).
+int drawnWidth(HFONT font, const std::wstring& caption) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    RECT r{0, 0, 0, 0};
+    DrawTextW(dc, caption.data(), int(caption.size()), &r,
+              DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return r.right - r.left;
+}
+
+} // namespace
+
+TEST_CASE(
+    "captions fit: every caption of every path fits its control at 96 and 192 dpi, measured in its "
+    "face as the window draws it") {
+    const auto shown = everyCaption();
+    std::vector<std::string> faults;
+    struct {
+        int spare = 1 << 20;
+        std::string what;
+    } tightest;
+    cinco::win32::Gdi gdi(GetModuleHandleW(nullptr));
+    for (const int dpi : {96, 192}) {
+        gdi.build(dpi);
+        const auto s = [dpi](int pixels) { return MulDiv(pixels, dpi, 96); };
+        const int panelTop = s(form::windowRect(*form::find("Panel1")).top);
+        const int scoreTop = s(form::windowRect(*form::find("lbl_score")).top);
+        for (const form::Control& c : form::kControls) {
+            if (c.name == "lbl_debug") // never shown
+                continue;
+            const form::Rect at = form::windowRect(c);
+            HFONT font = gdi.font(c.font);
+            for (const std::string& caption : shown.at(c.name)) {
+                const std::wstring text = cinco::win32::shownText(caption);
+                const auto check = [&](int used, int room, const char* what) {
+                    if (room - used < tightest.spare)
+                        tightest = {room - used, std::to_string(dpi) + " dpi: " +
+                                                     std::string(c.name) + " \"" + caption + "\""};
+                    if (used > room)
+                        faults.push_back(std::to_string(dpi) + " dpi: " + std::string(c.name) +
+                                         " \"" + caption + "\" " + what + " " +
+                                         std::to_string(used) + " px, room for " +
+                                         std::to_string(room));
+                };
+                switch (c.kind) {
+                case form::Kind::Button:
+                    check(drawnWidth(font, text),
+                          s(at.width) - 2 * s(form::kFrameWidth + form::kButtonPaddingX), "wide");
+                    break;
+                case form::Kind::CheckBox:
+                    check(drawnWidth(font, text),
+                          s(at.width) - s(form::kCheckBoxSide) - s(form::kCheckBoxGap), "wide");
+                    break;
+                case form::Kind::Label: {
+                    const bool wraps = c.sizing == form::Sizing::WrapToWidth;
+                    const cinco::win32::TextLayout lines = cinco::win32::layoutText(
+                        font, text, wraps ? s(at.right()) - s(at.left) : 0);
+                    if (wraps)
+                        check(s(at.top) + lines.height, panelTop, "reaching down to");
+                    else
+                        check(s(at.left) + lines.width, s(form::kWidth), "reaching to");
+                    if (c.name == "Label2")
+                        check(s(at.top) + lines.height, scoreTop, "reaching down to");
+                    break;
+                }
+                case form::Kind::Panel:
+                case form::Kind::Picture:
+                    break;
+                }
+            }
+        }
+    }
+    for (const std::string& f : faults)
+        CHECK(false, f);
+    std::printf("  the tightest: %s, %d px to spare\n", tightest.what.c_str(), tightest.spare);
+    std::printf(
+        "  %zu captions of %zu controls measured in %s\n",
+        [&] {
+            std::size_t n = 0;
+            for (const auto& [name, captions] : shown)
+                n += captions.size();
+            return n;
+        }(),
+        shown.size(), std::string(cinco::text::language()).c_str());
 }
