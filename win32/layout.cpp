@@ -5,6 +5,7 @@
 #include "accessible.h"
 #include "picture_text.h"
 #include "placement.h"
+#include "texts.h"
 
 #include <vector>
 
@@ -81,11 +82,13 @@ HWND TForm1::createControl(const form::Control& c, HWND parent, int id) {
     }
     case form::Kind::Label:
         // Drawn by the window from its lines (drawLabel); sized to them by fit().
-        return make(WC_STATICW, SS_OWNERDRAW, win32::shownText(c.caption));
+        return make(WC_STATICW, SS_OWNERDRAW, win32::shownText(cinco::text::tr(c.caption)));
     case form::Kind::Button:
-        return make(WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP, win32::shownText(c.caption));
+        return make(WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP,
+                    win32::shownText(cinco::text::tr(c.caption)));
     case form::Kind::CheckBox:
-        return make(WC_BUTTONW, BS_AUTOCHECKBOX | WS_TABSTOP, win32::shownText(c.caption));
+        return make(WC_BUTTONW, BS_AUTOCHECKBOX | WS_TABSTOP,
+                    win32::shownText(cinco::text::tr(c.caption)));
     case form::Kind::Picture: {
         win32::PictureData& data = pictureData_[c.name];
         data.control = c.name;

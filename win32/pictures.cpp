@@ -6,6 +6,9 @@
 #include "renditions.h"
 #include "resources.h"
 #include "text.h"
+#include "texts.h"
+
+#include <algorithm>
 
 using Microsoft::WRL::ComPtr;
 
@@ -26,8 +29,14 @@ PicSize headerSize(std::span<const std::byte> png) {
     return {be32(16), be32(20)};
 }
 
+// The resource of a rendition in the language in use: its file's name without ".png",
+// each '.' and '@' an '_' ("img_lv0_2x", "img_lv3_en_1x"), as the build names it.
 std::wstring renditionName(std::string_view control, int density) {
-    return widen(control) + L"_" + std::to_wstring(density) + L"x";
+    std::string name = renditionFileName(control, density, text::language());
+    name.resize(name.size() - std::string_view(".png").size());
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return c == '.' || c == '@'; }, '_');
+    return widen(name);
 }
 
 // A top-down 32-bit bitmap of width x height, and where its pixels lie.

@@ -5,6 +5,7 @@
 #include "focus.h"
 #include "form.h"
 #include "text.h"
+#include "texts.h"
 
 namespace cinco::win32 {
 
@@ -37,7 +38,7 @@ std::string WindowControls::caption(std::string_view name) const {
     if (auto it = captions_.find(name); it != captions_.end())
         return it->second;
     const form::Control* c = form::find(name);
-    return c ? std::string(c->caption) : std::string();
+    return c ? std::string(text::tr(c->caption)) : std::string();
 }
 
 void WindowControls::show(std::string_view name) {

@@ -5,6 +5,8 @@
 #include "check.h"
 #include "driver.h"
 #include "form.h"
+#include "game.h"
+#include "picture_text.h"
 #include "text.h"
 
 #include <commctrl.h>
@@ -84,6 +86,27 @@ TEST_CASE("accessibility: the window and its panel are read by the game's names,
         CHECK(name == cinco::accessible::name(n.control),
               n.control << " (object " << n.object << ") is read as \"" << name << "\"");
     }
+
+    // Each picture a graphic, read by its name and its description in words, in the
+    // language the game is played in.
+    int described = 0;
+    for (std::string_view picture : cinco::kLevelPictures) {
+        Microsoft::WRL::ComPtr<IAccessible> object;
+        AccessibleObjectFromWindow(d.control(picture), DWORD(OBJID_CLIENT), IID_IAccessible,
+                                   reinterpret_cast<void**>(object.GetAddressOf()));
+        const std::string name = accessibleName(object.Get(), self);
+        const std::string description =
+            accessibleString(object.Get(), &IAccessible::get_accDescription, self);
+        CHECK(name == cinco::picture_text::name(picture),
+              picture << " is read as \"" << name << "\"");
+        // Where the system's proxies read no annotation (Wine's), a tool reads a
+        // picture by its window's text alone.
+        described += description != "(none)";
+        CHECK(description == cinco::picture_text::description(picture) || description == "(none)",
+              picture << " is described as \"" << description << "\"");
+    }
+    if (described == 0)
+        std::printf("  note: the system's proxies read no picture's description here\n");
 
     // Right and wrong answers by turns, to the verdict, whose lines are sentences too.
     heard().clear();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <sstream>
@@ -42,7 +43,22 @@ struct Register {
     }
 };
 
-// Runs every case whose name contains `filter` (all when empty) and prints
+// Whether a case's name contains one of the filter's parts, separated by commas
+// ("paths,random"); every name matches an empty filter.
+inline bool matches(std::string_view name, std::string_view filter) {
+    if (filter.empty())
+        return true;
+    for (std::size_t at = 0; at <= filter.size();) {
+        const std::size_t comma = std::min(filter.find(',', at), filter.size());
+        const std::string_view part = filter.substr(at, comma - at);
+        if (!part.empty() && name.find(part) != std::string_view::npos)
+            return true;
+        at = comma + 1;
+    }
+    return false;
+}
+
+// Runs every case whose name matches `filter` (all when empty) and prints
 // "N passed, N failed"; the exit code is the number of failed cases, at most 1.
 // A program with no case at all fails: its cases were never linked in.
 inline int runAll(std::string_view filter) {
@@ -53,7 +69,7 @@ inline int runAll(std::string_view filter) {
     }
     int passed = 0, failed = 0;
     for (const Case& c : cases()) {
-        if (!filter.empty() && c.name.find(filter) == std::string::npos)
+        if (!matches(c.name, filter))
             continue;
         failures() = 0;
         std::printf("[ RUN  ] %s\n", c.name.c_str());

@@ -4,6 +4,7 @@
 #include "driver.h"
 #include "form.h"
 #include "oracle.h"
+#include "texts.h"
 
 #include <cstdlib>
 #include <random>
@@ -26,7 +27,8 @@ void compare(Driver& d, const Oracle& o, const std::string& when) {
     const cinco::Counters& c = d.form().counters();
     CHECK(c.lvl == o.lvl && c.score == o.score, when << ": level " << c.lvl << " score " << c.score
                                                      << ", not " << o.lvl << " " << o.score);
-    CHECK(d.seen("lbl_score").caption == o.scoreCaption("\r"),
+    CHECK(d.seen("lbl_score").caption ==
+              o.scoreCaption("\r", [](std::string_view msgid) { return cinco::text::tr(msgid); }),
           when << ": lbl_score \"" << d.seen("lbl_score").caption << "\"");
     CHECK(d.seen(o.picture()).visible, when << ": " << o.picture() << " hidden");
     for (std::string_view name : kAnswerControls) {
@@ -204,8 +206,8 @@ TEST_CASE("random: seeded games by mouse against the rules") {
         endedBySair += o.ended;
         if (failures() != failuresBefore) {
             std::printf("  game with seed %u failed; replay it alone with CINCO_WIN32_SEED=%u "
-                        "CINCO_WIN32_GAMES=1 win32/test random\n",
-                        seed, seed);
+                        "CINCO_WIN32_GAMES=1 CINCO_WIN32_LANGUAGE=%s win32/test random\n",
+                        seed, seed, std::string(cinco::text::language()).c_str());
             break;
         }
     }

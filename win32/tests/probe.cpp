@@ -2,6 +2,10 @@
 // block. SPDX-License-Identifier: GPL-2.0-or-later
 //   cinco-win32-probe window TITLE SECONDS   waits for a shown top-level window, then closes it
 //   cinco-win32-probe version FILE           prints "file F.F.F.F product P.P.P.P"
+//   cinco-win32-probe texts TITLE SECONDS    waits for a shown top-level window, prints the
+//                                            texts of its child windows, one a line, then
+//                                            closes it
+//   cinco-win32-probe languages              prints the user's preferred UI languages
 #include <windows.h>
 
 #include <cstdio>
@@ -11,7 +15,20 @@
 
 namespace {
 
-int findWindow(const wchar_t* title, int seconds) {
+// The texts of a window's descendants, in UTF-8, one a line.
+BOOL CALLBACK printText(HWND w, LPARAM) {
+    wchar_t text[512]{};
+    GetWindowTextW(w, text, 512);
+    char line[2048]{};
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, line, sizeof line, nullptr, nullptr);
+    for (char* c = line; *c; ++c)
+        if (*c == '\r' || *c == '\n')
+            *c = '|';
+    std::printf("%s\n", line);
+    return TRUE;
+}
+
+int findWindow(const wchar_t* title, int seconds, bool texts) {
     const ULONGLONG until = GetTickCount64() + ULONGLONG(seconds) * 1000;
     do {
         HWND w = FindWindowW(nullptr, title);
@@ -19,6 +36,9 @@ int findWindow(const wchar_t* title, int seconds) {
             RECT r{};
             GetWindowRect(w, &r);
             std::printf("shown: %ld x %ld\n", r.right - r.left, r.bottom - r.top);
+            if (texts)
+                EnumChildWindows(w, printText, 0);
+            std::fflush(stdout);
             PostMessageW(w, WM_CLOSE, 0, 0);
             return 0;
         }
@@ -26,6 +46,20 @@ int findWindow(const wchar_t* title, int seconds) {
     } while (GetTickCount64() < until);
     std::printf("no window \"%ls\" within %d s\n", title, seconds);
     return 1;
+}
+
+int languages() {
+    ULONG count = 0, size = 0;
+    if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, nullptr, &size)) {
+        std::printf("GetUserPreferredUILanguages failed: %lu\n", GetLastError());
+        return 1;
+    }
+    std::vector<wchar_t> names(size);
+    GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, names.data(), &size);
+    for (const wchar_t* name = names.data(); *name; name += std::wcslen(name) + 1)
+        std::printf("%ls ", name);
+    std::printf("\n");
+    return 0;
 }
 
 int version(const wchar_t* file) {
@@ -51,10 +85,14 @@ int version(const wchar_t* file) {
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc == 4 && std::wcscmp(argv[1], L"window") == 0)
-        return findWindow(argv[2], std::wcstol(argv[3], nullptr, 10));
+    if (argc == 4 && (std::wcscmp(argv[1], L"window") == 0 || std::wcscmp(argv[1], L"texts") == 0))
+        return findWindow(argv[2], std::wcstol(argv[3], nullptr, 10),
+                          std::wcscmp(argv[1], L"texts") == 0);
+    if (argc == 2 && std::wcscmp(argv[1], L"languages") == 0)
+        return languages();
     if (argc == 3 && std::wcscmp(argv[1], L"version") == 0)
         return version(argv[2]);
-    std::fprintf(stderr, "usage: cinco-win32-probe window TITLE SECONDS | version FILE\n");
+    std::fprintf(
+        stderr, "usage: cinco-win32-probe window|texts TITLE SECONDS | version FILE | languages\n");
     return 2;
 }

@@ -5,6 +5,7 @@
 #include "form.h"
 #include "image.h"
 #include "oracle.h"
+#include "texts.h"
 
 #include <cstdlib>
 #include <map>
@@ -146,6 +147,12 @@ const std::map<std::string_view, double> kControlLimits{
     {"CheckBox5", 41},    // 37.6
 };
 // clang-format on
+// In English, where a caption differs by more: GDI's hinted widths set "That's it!"
+// and "Quit" a pixel or two left of where Qt centres them.
+const std::map<std::string_view, double> kEnglishLimits{
+    {"btnOk", 13},     // 12.1
+    {"btn_sair", 7.5}, // 7.06
+};
 constexpr double kPictureLimit = 1; // every picture: 0 measured
 constexpr double kCornerLimit = 1;  // the 16 px square at each corner, inside: 0 measured
 
@@ -166,6 +173,17 @@ int captionPixels(const Image& img, cinco::Rect box) {
     for (int y = box.top; y < box.bottom(); ++y)
         for (int x = box.left + form::kCheckBoxSide + form::kCheckBoxGap; x < box.right(); ++x)
             inked += channelDistance(img.at(x, y), form::kCyanNight.text) < 72;
+    return inked;
+}
+
+// How many pixels inside a button's frame stand out from its face: its caption's.
+int buttonInk(const Image& img, cinco::Rect button) {
+    const cinco::Rect inside = inset(button, 3);
+    const std::uint32_t face = commonest(img, inside);
+    int inked = 0;
+    for (int y = inside.top; y < inside.bottom(); ++y)
+        for (int x = inside.left; x < inside.right(); ++x)
+            inked += channelDistance(img.at(x, y), face) > 96;
     return inked;
 }
 
@@ -191,10 +209,12 @@ std::vector<Part> partsOf(Driver& d, const Oracle& o, std::string_view skip) {
         GetWindowRect(d.control(c.name), &r);
         MapWindowPoints(nullptr, d.form().handle(), reinterpret_cast<POINT*>(&r), 2);
         const cinco::Rect shown{r.left, r.top, r.right - r.left, r.bottom - r.top};
+        const bool english = cinco::text::language() == "en" && kEnglishLimits.count(c.name);
         if (c.kind != form::Kind::Panel)
-            parts.push_back(
-                {std::string(c.name), shown,
-                 c.kind == form::Kind::Picture ? kPictureLimit : kControlLimits.at(c.name)});
+            parts.push_back({std::string(c.name), shown,
+                             c.kind == form::Kind::Picture ? kPictureLimit
+                             : english                     ? kEnglishLimits.at(c.name)
+                                                           : kControlLimits.at(c.name)});
     }
     constexpr int side = 16;
     for (int x : {0, form::kWidth - side})
@@ -219,6 +239,13 @@ TEST_CASE("screenshots: every level of a winning game looks like the Qt window's
                            "CheckBox5", "shot",      "btnOk", "CheckBox5", "shot",
                            "btnOk",     "CheckBox1", "shot",  "btnOk",     "shot"};
     const cinco::Rect whole{0, 0, form::kWidth, form::kHeight};
+    // In the game's own language every level; in another, the screens the Qt window's
+    // are shot in there (tools/screenshots): the insect table and the game over,
+    // "level3-en.png" beside "windows-level3-en.png".
+    const bool own = cinco::text::language() == cinco::text::kOwnLanguage;
+    std::string suffix;
+    if (!own)
+        suffix.append("-").append(cinco::text::language());
     int level = 0;
     for (std::string_view step : steps) {
         if (step != "shot") {
@@ -227,14 +254,18 @@ TEST_CASE("screenshots: every level of a winning game looks like the Qt window's
             o.press(std::string(step));
             continue;
         }
+        if (!own && level != 3 && level != 5) {
+            ++level;
+            continue;
+        }
         // As the Qt shots are taken: the pointer out of the way, every change painted.
         SetCursorPos(0, 0);
         d.pump(300);
         const Image shot = capture(d.form().handle());
-        const std::string name = "/windows-level" + std::to_string(level) + ".png";
+        const std::string name = "/windows-level" + std::to_string(level) + suffix + ".png";
         CHECK(writePng(shot, windowsPath(out + name)), "cannot write " << out << name);
         const Image qt =
-            readPng(windowsPath(reference + "/level" + std::to_string(level) + ".png"));
+            readPng(windowsPath(reference + "/level" + std::to_string(level) + suffix + ".png"));
         REQUIRE(qt.width == form::kWidth && qt.height == form::kHeight,
                 "cannot read the Qt window's level " << level);
         REQUIRE(shot.width == form::kWidth && shot.height == form::kHeight,
@@ -269,6 +300,18 @@ TEST_CASE("screenshots: every level of a winning game looks like the Qt window's
                 CHECK(ink >= qtInk * 8 / 10 && ink <= qtInk * 2,
                       "level " << level << ": " << c.name << "'s caption in " << ink
                                << " pixels of the text's colour, the Qt window's in " << qtInk);
+            }
+
+        // Each button's caption, in about as many pixels that stand out from its face
+        // as the Qt window's: GDI's hinted text measured 0.86 to 1.03 times as many. A
+        // caption left out is nearly lost in the mean difference above.
+        for (const form::Control& c : form::kControls)
+            if (c.kind == form::Kind::Button && shownByRules(c, o)) {
+                const int ours = buttonInk(shot, form::windowRect(c)),
+                          theirs = buttonInk(qt, form::windowRect(c));
+                CHECK(ours * 100 >= theirs * 80 && ours * 100 <= theirs * 115,
+                      "level " << level << ": " << c.name << "'s caption in " << ours
+                               << " pixels apart from its face, the Qt window's in " << theirs);
             }
 
         // The question in the serif face, at its size, with its line breaks: another

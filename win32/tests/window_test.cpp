@@ -7,6 +7,7 @@
 #include "placement.h"
 #include "play.h"
 #include "renditions.h"
+#include "texts.h"
 #include "widgets.h"
 
 #include <commctrl.h>
@@ -192,6 +193,46 @@ TEST_CASE("scale: at each resolution the window fits the work area, at the syste
         CHECK(pixelsApart(capture(picture), rendition) == 0,
               dpi << " dpi: on screen, " << pixelsApart(capture(picture), rendition)
                   << " pixels differ from the rendition");
+    }
+}
+
+TEST_CASE("worded pictures: each picture with words shows its rendition in the language in use, "
+          "pixel for pixel at 96 and 192 dpi") {
+    Driver d;
+    const std::string dir = CINCO_PICTURES_DIR;
+    for (std::string_view name : cinco::kWordedPictures) {
+        while (d.form().counters().lvl < 5 && !IsWindowVisible(d.control(name)))
+            for (const std::string& press : cinco::testing::presses(d.form().counters().lvl, true))
+                d.press(press);
+        REQUIRE(IsWindowVisible(d.control(name)), name << " never shown");
+        for (const int density : {1, 2}) {
+            changeDpi(d.form(), 96 * density);
+            d.pump();
+            const std::string file =
+                cinco::renditionFileName(name, density, cinco::text::language());
+            const Image rendition = readPng(windowsPath(dir + "/" + file));
+            REQUIRE(rendition.width > 0, "cannot read " << file);
+            // Drawn from the window's top-left corner, at the rendition's size; only
+            // what the panel leaves of the window is on screen.
+            HWND w = d.control(name);
+            RECT shown{}, panel{};
+            GetWindowRect(w, &shown);
+            GetClientRect(GetParent(w), &panel);
+            MapWindowPoints(GetParent(w), nullptr, reinterpret_cast<POINT*>(&panel), 2);
+            const Image screen = capture(w);
+            const int left = std::max(0L, panel.left - shown.left);
+            const int top = std::max(0L, panel.top - shown.top);
+            std::size_t apart = 0, compared = 0;
+            for (int y = top; y < std::min(rendition.height, screen.height); ++y)
+                for (int x = left; x < std::min(rendition.width, screen.width); ++x) {
+                    apart += screen.at(x, y) != rendition.at(x, y);
+                    ++compared;
+                }
+            CHECK(apart == 0 && compared * 10 > std::size_t(rendition.width) * rendition.height * 9,
+                  name << " at " << 96 * density << " dpi: " << apart << " of " << compared
+                       << " pixels differ from " << file);
+        }
+        changeDpi(d.form(), 96);
     }
 }
 
