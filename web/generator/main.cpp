@@ -3,6 +3,7 @@
 //
 //   node cinco-site.js SITE_DIR SOURCE_DIR SOURCE_ARCHIVE FONT_FILE...
 //   node cinco-site.js --service-worker SITE_DIR FILE_LIST WORKER_SCRIPT
+//   node cinco-site.js --layout
 //
 // Reads the pictures' sizes, the page's script (web/js/page.js), CREDITS.md and
 // the names under LICENSES/ from the sources, and the widths of the window's
@@ -103,9 +104,34 @@ int writeServiceWorker(const fs::path& site, const std::vector<std::string>& wri
     return 0;
 }
 
+// The window's controls as its description has them, for the tests: a JSON array of
+// name, parent, place and size in the parent (-1 where a label sizes itself to its
+// text), first caption and visibility.
+int printLayout() {
+    namespace form = cinco::form;
+    std::string json = "[";
+    for (const form::Control& c : form::kControls) {
+        const bool label = c.kind == form::Kind::Label;
+        const int width = label && c.sizing != form::Sizing::WrapToWidth ? -1 : c.geometry.width;
+        json += std::string(json.size() > 1 ? ",\n" : "\n") +
+                " {\"name\": " + cinco::web::jsonString(c.name) +
+                ", \"parent\": " + cinco::web::jsonString(c.parent) +
+                ", \"left\": " + std::to_string(c.geometry.left) +
+                ", \"top\": " + std::to_string(c.geometry.top) +
+                ", \"width\": " + std::to_string(width) +
+                ", \"height\": " + std::to_string(label ? -1 : c.geometry.height) +
+                ", \"caption\": " + cinco::web::jsonString(c.caption) +
+                ", \"visible\": " + (c.visible ? "true" : "false") + "}";
+    }
+    std::fputs((json + "\n]\n").c_str(), stdout);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--layout")
+        return printLayout();
     if (argc == 5 && std::string_view(argv[1]) == "--service-worker") {
         std::string list, script;
         if (!readFile(argv[3], list))
@@ -122,7 +148,8 @@ int main(int argc, char** argv) {
     }
     if (argc < 4)
         return fail("usage: cinco-site SITE_DIR SOURCE_DIR SOURCE_ARCHIVE FONT_FILE...\n"
-                    "       cinco-site --service-worker SITE_DIR FILE_LIST WORKER_SCRIPT");
+                    "       cinco-site --service-worker SITE_DIR FILE_LIST WORKER_SCRIPT\n"
+                    "       cinco-site --layout");
     const fs::path site = argv[1];
     const fs::path source = argv[2];
     const std::string archive = argv[3];

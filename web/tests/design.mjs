@@ -1,40 +1,23 @@
 // design.mjs: the game as its design describes it, written down for the tests: the oracle.
 // SPDX-License-Identifier: GPL-2.0-or-later
 //
-// Nothing here is taken from the code under test: the layout table, the texts of
-// every level, the rewards and the verdicts are copied from the design, and
-// `Rules` plays them out. A change of a reward in game/ makes the page disagree.
+// The controls' places are read from the window's description; nothing else here is
+// taken from the code under test: the texts of every level, the rewards and the
+// verdicts are copied from the design, and `Rules` plays them out. A change of a
+// reward in game/ makes the page disagree.
+
+import {execFileSync} from 'node:child_process';
+import {fileURLToPath} from 'node:url';
 
 export const kWindow = {width: 715, height: 661, corner: 30};
 
-// Name, parent, left, top, width, height, caption at start, visible at start;
-// a width or height of -1: the label sizes itself to its text.
-export const kLayout = [
-  ['lbl_problem', 'Form1', 24, 24, 669, -1, 'Lv0 - Zoólogos estudam um primata que sorri quando uma determinada combinação de cores aparece. A julgar pela combinação, qual a cor preferida do primata?', true],
-  ['Label2', 'Form1', 551, 170, -1, -1, 'Score', true],
-  ['lbl_score', 'Form1', 551, 213, -1, -1, '000', true],
-  ['lbl_debug', 'Form1', 592, 280, -1, -1, 'lbl_debug', false],
-  ['Panel1', 'Form1', 32, 136, 497, 511, '', true],
-  ['img_lv0', 'Panel1', 24, 32, 401, 377, '', true],
-  ['img_lv1', 'Panel1', 24, 32, 401, 377, '', false],
-  ['img_lv2', 'Panel1', 24, 32, 401, 377, '', false],
-  ['img_final', 'Panel1', 24, 32, 401, 377, '', false],
-  ['img_lv3', 'Panel1', -2, 16, 491, 377, '', false],
-  ['img_lv4', 'Panel1', 24, 32, 401, 377, '', false],
-  ['Button1', 'Panel1', 24, 432, 75, 57, 'Azul', true],
-  ['Button2', 'Panel1', 105, 432, 75, 57, 'Vermelho', true],
-  ['Button3', 'Panel1', 186, 432, 75, 57, 'Verde', true],
-  ['Button4', 'Panel1', 267, 432, 75, 57, 'Laranja', true],
-  ['Button5', 'Panel1', 348, 432, 75, 57, 'Abacaxi', false],
-  ['CheckBox1', 'Panel1', 24, 432, 97, 17, 'Abacaxi', false],
-  ['CheckBox2', 'Panel1', 24, 455, 97, 17, 'Banana', false],
-  ['CheckBox3', 'Panel1', 176, 431, 97, 17, 'Uva', false],
-  ['CheckBox5', 'Panel1', 326, 431, 97, 17, 'Morango', false],
-  ['btnOk', 'Panel1', 326, 448, 83, 31, 'É isso!', false],
-  ['btn_sair', 'Form1', 632, 562, 49, 43, 'Sair', true],
-  ['CheckBox4', 'Form1', 210, 592, 97, 17, 'Laranja', false],
-].map(([name, parent, left, top, width, height, caption, visible]) =>
-  ({name, parent, left, top, width, height, caption, visible}));
+// Every control as the window's description (game/form.h) has it, which the site's
+// generator prints: name, parent, left, top, width, height, caption at start, visible
+// at start; a width or height of -1: the label sizes itself to its text. The tests
+// read the description, not a copy of it, and check the page against it.
+const kGenerator = process.env.CINCO_SITE_GENERATOR ??
+  fileURLToPath(new URL('../../build-web/web/cinco-site.js', import.meta.url));
+export const kLayout = JSON.parse(execFileSync('node', [kGenerator, '--layout'], {encoding: 'utf8'}));
 
 export const control = (name) => kLayout.find((c) => c.name === name);
 
