@@ -4,7 +4,7 @@
 // CINCO_WEB_GAMES sets the number of games (200 unless told), CINCO_WEB_SEED the
 // first seed; a failed game names its seed, which replays it alone:
 //   CINCO_WEB_SEED=<seed> CINCO_WEB_GAMES=1 web/test random
-import {kLayout, windowRect} from './design.mjs';
+import {kLanguages, kLayout, windowRect} from './design.mjs';
 import {clickAt, kPhones, ready} from './harness.mjs';
 import {Game} from './play.mjs';
 
@@ -141,13 +141,19 @@ async function playOnPhone(page, seed) {
   return rules;
 }
 
+// A game's page by its seed: one game in four is played on the English page.
+const languageOf = (seed) => (seed % 4 === 3 ? 'en' : 'pt');
+
 async function playMany(t, {games, open = {}, play}) {
   const page = await t.open(open);
   const ends = {ended: 0, scores: new Set()};
+  const played = {pt: 0, en: 0};
   for (let g = 0; g < games; ++g) {
     const seed = kFirstSeed + g;
-    if (g > 0) {
-      await page.goto(t.site);
+    const language = languageOf(seed);
+    played[language]++;
+    if (g > 0 || language !== 'pt') {
+      await page.goto(new URL(kLanguages[language].page, t.site).href);
       await ready(page);
     }
     try {
@@ -162,8 +168,8 @@ async function playMany(t, {games, open = {}, play}) {
       throw e;
     }
   }
-  t.note(`${games} games from seed ${kFirstSeed}: ${ends.ended} left by Sair, ` +
-    `${ends.scores.size} different final scores`);
+  t.note(`${games} games from seed ${kFirstSeed} (${played.pt} in Portuguese, ${played.en} in English): ` +
+    `${ends.ended} left by Sair, ${ends.scores.size} different final scores`);
 }
 
 export const tests = {
