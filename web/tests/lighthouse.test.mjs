@@ -7,6 +7,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {promisify} from 'node:util';
+import {kLanguages} from './design.mjs';
 import {kChromium} from './harness.mjs';
 
 const kLighthouse = path.join(path.dirname(fileURLToPath(import.meta.url)), '../node_modules/.bin/lighthouse');
@@ -49,9 +50,14 @@ export function summary(report) {
 const kPerformanceFloor = 90;
 
 async function check(t, form, extra) {
+  for (const [language, {page}] of Object.entries(kLanguages))
+    await checkPage(t, new URL(page, t.site).href, `${form}, ${language}`, extra);
+}
+
+async function checkPage(t, url, form, extra) {
   let best = -1;
   for (let run = 1; run <= 3 && best < 100; ++run) {
-    const report = await lighthouse(t.site, extra);
+    const report = await lighthouse(url, extra);
     const {scores, lost} = summary(report);
     t.note(`${form}, run ${run}: ${scores} (Lighthouse ${report.lighthouseVersion})`);
     for (const [id, category] of Object.entries(report.categories)) {
@@ -66,12 +72,12 @@ async function check(t, form, extra) {
 }
 
 export const tests = {
-  async 'Lighthouse: 100 for accessibility, best practices and SEO on a phone; performance as the machine allows'(t) {
+  async 'Lighthouse: 100 for accessibility, best practices and SEO on a phone, in each language; performance as the machine allows'(t) {
     t.needs(['chromium'], 'Lighthouse audits in Chromium alone');
     await check(t, 'mobile', []);
   },
 
-  async 'Lighthouse: 100 for accessibility, best practices and SEO on a desktop; performance as the machine allows'(t) {
+  async 'Lighthouse: 100 for accessibility, best practices and SEO on a desktop, in each language; performance as the machine allows'(t) {
     t.needs(['chromium'], 'Lighthouse audits in Chromium alone');
     await check(t, 'desktop', ['--preset=desktop']);
   },
