@@ -138,43 +138,49 @@ std::string phoneStyle() {
     }
     const std::string touch = std::to_string(phone::kTouchTarget) + "px",
                       caption = std::to_string(phone::kCaptionPixels) + "px", switchLine = touch;
-    std::string css = "@media " + narrow + "," + low +
-                      "{html,body{height:auto;overflow:visible}"
-                      "body{display:block;background:" +
-                      hex(t.face) +
-                      "}"
-                      "#stage{position:static;width:auto;height:auto}"
-                      "#Form1{display:grid;grid-template-columns:repeat(" +
-                      std::to_string(phone::kColumns) +
-                      ",minmax(0,1fr));"
-                      "grid-template-rows:auto minmax(" +
-                      std::to_string(phone::kPictureLeast) + "px,1fr)" + answerRows +
-                      " auto;gap:" + std::to_string(phone::kGap) +
-                      "px;"
-                      "box-sizing:border-box;width:auto;height:auto;min-height:calc(100vh - " +
-                      switchLine + ");min-height:calc(100dvh - " + switchLine +
-                      ");padding:" + std::to_string(phone::kPadding) +
-                      "px;border-radius:0;overflow:visible}"
-                      "#Form1 .control{position:static;width:auto;height:auto;min-width:0}"
-                      "#Form1 .panel{display:contents}"
-                      "#Form1 .picture{container-type:size;display:flex;"
-                      "justify-content:center;align-items:center;overflow:hidden}"
-                      "#Form1 .picture img{width:min(100cqw,100cqh * " +
-                      picture + ");height:auto;aspect-ratio:" + picture + "}" + ownShapes +
-                      "#Form1 .button,#Form1 .box{min-height:" + touch + ";font-size:" + caption +
-                      "}"
-                      "#Form1 .box{gap:8px;padding:0 4px}"
-                      "#Form1 .box input{width:20px;height:20px;background-size:18px 18px}"
-                      // The question in another size and width: its words wrap anew.
-                      "#Form1 .label.wrap .line{white-space:inherit}" +
-                      upright +
-                      "#creditos{display:none}.sr{top:0;left:0}"
-                      // The switch to another language on a line of its own under the
-                      // game, a touch target too.
-                      "#idioma{position:static;display:block;width:max-content;margin-left:auto;"
-                      "padding:0 " +
-                      std::to_string(phone::kPadding) + "px;line-height:" + switchLine +
-                      ";font-size:" + caption + ";color:" + hex(t.score) + "}}\n";
+    std::string css =
+        "@media " + narrow + "," + low +
+        "{html,body{height:auto;overflow:visible}"
+        "body{display:block;background:" +
+        hex(t.face) +
+        "}"
+        "#stage{position:static;width:auto;height:auto}"
+        "#Form1{display:grid;grid-template-columns:repeat(" +
+        std::to_string(phone::kColumns) +
+        ",minmax(0,1fr));"
+        "grid-template-rows:auto minmax(" +
+        std::to_string(phone::kPictureLeast) + "px,1fr)" + answerRows +
+        " auto;gap:" + std::to_string(phone::kGap) +
+        "px;"
+        "box-sizing:border-box;width:auto;height:auto;min-height:calc(100vh - " +
+        switchLine + ");min-height:calc(100dvh - " + switchLine +
+        ");padding:" + std::to_string(phone::kPadding) +
+        "px;border-radius:0;overflow:visible}"
+        "#Form1 .control{position:static;width:auto;height:auto;min-width:0}"
+        "#Form1 .panel{display:contents}"
+        "#Form1 .picture{container-type:size;display:flex;"
+        "justify-content:center;align-items:center;overflow:hidden}"
+        "#Form1 .picture img{width:min(100cqw,100cqh * " +
+        picture + ");height:auto;aspect-ratio:" + picture + "}" + ownShapes +
+        "#Form1 .button,#Form1 .box{min-height:" + touch + ";font-size:" + caption +
+        "}"
+        // A box's caption gives way on the narrowest phones, from 16 px at
+        // 390 px wide to 14 px at 360, so that the longest one fits beside
+        // its box in a third of the screen ("Don't know").
+        "#Form1 .box{gap:8px;padding:0 4px;font-size:clamp(14px,(100vw - 150px) / 15," +
+        caption +
+        ")}"
+        "#Form1 .box input{width:20px;height:20px;background-size:18px 18px}"
+        // The question in another size and width: its words wrap anew.
+        "#Form1 .label.wrap .line{white-space:inherit}" +
+        upright +
+        "#creditos{display:none}.sr{top:0;left:0}"
+        // The switch to another language on a line of its own under the
+        // game, a touch target too.
+        "#idioma{position:static;display:block;width:max-content;margin-left:auto;"
+        "padding:0 " +
+        std::to_string(phone::kPadding) + "px;line-height:" + switchLine + ";font-size:" + caption +
+        ";color:" + hex(t.score) + "}}\n";
     css += "@media " + narrow + " and (orientation:landscape)," + low +
            " and (orientation:landscape){#Form1{grid-template-columns:min(48vw,(100vh - " +
            std::to_string(2 * phone::kPadding) + "px) * " + picture + ") repeat(" +

@@ -178,16 +178,17 @@ export function finalScoreLines(score, language = 'pt') {
 }
 
 // The rules, played out: what every click does, and what the screen then shows.
+// The screen is shown in `language`, which may be set at any time: the rules keep
+// the game's own texts, and the screen says them in it.
 export class Rules {
   constructor(language = 'pt') {
     this.language = language;
-    this.say = (text) => say(language, text);
     this.lvl = 0;
     this.score = 0;
     this.valor = 0;
     this.ticked = new Set();
     this.visible = new Set(kLayout.filter((c) => c.visible).map((c) => c.name));
-    this.captions = Object.fromEntries(kLayout.map((c) => [c.name, this.say(c.caption)]));
+    this.captions = Object.fromEntries(kLayout.map((c) => [c.name, c.caption]));
     this.ended = false;
   }
 
@@ -232,9 +233,9 @@ export class Rules {
     for (const p of kPictureNames)
       this.visible.delete(p);
     this.visible.add(kLevelPicture[lvl]);
-    this.captions.lbl_problem = this.say(kQuestions[lvl]);
+    this.captions.lbl_problem = kQuestions[lvl];
     if (lvl === 1) {
-      kButtons.forEach((b, i) => { this.captions[b] = this.say(kButtonCaptions[1][i]); });
+      kButtons.forEach((b, i) => { this.captions[b] = kButtonCaptions[1][i]; });
       this.visible.add('Button5');
     }
     if (lvl === 2) {
@@ -248,17 +249,22 @@ export class Rules {
       for (const b of kBoxes)
         if (this.ticked.has(b))
           this.toggle(b);
-      kBoxes.forEach((b, i) => { this.captions[b] = this.say(kBoxCaptions[lvl][i]); });
+      kBoxes.forEach((b, i) => { this.captions[b] = kBoxCaptions[lvl][i]; });
     }
-    if (lvl === 5)
-      this.captions.lbl_score = finalScoreLines(this.score, this.language).join('\n');
+  }
+
+  // A text of the game in the screen's language.
+  say(text) {
+    return say(this.language, text);
   }
 
   // What the page must show: every control's visibility and caption, the ticks.
   screen() {
     const controls = {};
     for (const c of kLayout)
-      controls[c.name] = {visible: this.visible.has(c.name), caption: this.captions[c.name]};
+      controls[c.name] = {visible: this.visible.has(c.name), caption: this.say(this.captions[c.name])};
+    if (this.lvl === 5)
+      controls.lbl_score.caption = finalScoreLines(this.score, this.language).join('\n');
     for (const b of kBoxes)
       controls[b].checked = this.ticked.has(b);
     return {ended: this.ended, controls};

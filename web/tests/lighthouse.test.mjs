@@ -49,14 +49,17 @@ export function summary(report) {
 // own at load (the old rehearsal of a whole game, say) stays below.
 const kPerformanceFloor = 90;
 
+// The English page is the Portuguese one's files and work in other words: it gets
+// one run, held to the same scores and to the floor, and the machine's noise is
+// left to the Portuguese page's runs.
 async function check(t, form, extra) {
   for (const [language, {page}] of Object.entries(kLanguages))
-    await checkPage(t, new URL(page, t.site).href, `${form}, ${language}`, extra);
+    await checkPage(t, new URL(page, t.site).href, `${form}, ${language}`, extra, language === 'pt' ? 3 : 1);
 }
 
-async function checkPage(t, url, form, extra) {
+async function checkPage(t, url, form, extra, runs) {
   let best = -1;
-  for (let run = 1; run <= 3 && best < 100; ++run) {
+  for (let run = 1; run <= runs && best < 100; ++run) {
     const report = await lighthouse(url, extra);
     const {scores, lost} = summary(report);
     t.note(`${form}, run ${run}: ${scores} (Lighthouse ${report.lighthouseVersion})`);
@@ -68,7 +71,7 @@ async function checkPage(t, url, form, extra) {
     if (best < 100)
       t.note(`  performance lost: ${lost.filter((l) => l.startsWith('performance')).join('; ')}`);
   }
-  assert.ok(best >= kPerformanceFloor, `${form}: performance at best ${best} in three runs`);
+  assert.ok(best >= kPerformanceFloor, `${form}: performance at best ${best} in ${runs} run(s)`);
 }
 
 export const tests = {

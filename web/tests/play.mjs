@@ -19,7 +19,7 @@ export class Game {
     const language = languageOf(await this.page.evaluate(() => document.documentElement.lang));
     if (!language)
       throw new Error('the page is in none of the game\'s languages');
-    this.rules = new Rules(language);
+    this.rules.language = language;
     this.box = this.phone ? null : await windowBox(this.page);
     await this.check();
     return this;

@@ -100,7 +100,7 @@ async function playOnPhone(page, seed) {
   const under = (x, y) => page.evaluate(([x, y]) =>
     document.elementFromPoint(x, y)?.closest('#Form1 .control')?.id ?? null, [x, y]);
   const nearAnswer = (x, y) => page.evaluate(([x, y]) => [-16, 0, 16].some((dx) => [-16, 0, 16].some((dy) =>
-    document.elementFromPoint(x + dx, y + dy)?.closest('#Form1 .button, #Form1 .box'))), [x, y]);
+    document.elementFromPoint(x + dx, y + dy)?.closest('#Form1 .button, #Form1 .box, #idioma'))), [x, y]);
   // A second tap finds what the first has put under the finger.
   const tapPoint = async (x, y, count = 1) => {
     for (let i = 0; i < count; ++i) {
@@ -127,7 +127,9 @@ async function playOnPhone(page, seed) {
       await tapPoint(...await pointIn(pick(visible)));
     else if (roll < 0.93) {
       let x, y;
-      // Away from every answer control: the browser moves a tap near one onto it.
+      // Away from every answer control: the browser moves a tap near one onto it;
+      // and from the link to the other language, which leaves the game as a link
+      // does (language.test.mjs follows it).
       do {
         x = Math.floor(random() * width);
         y = Math.floor(random() * height);
