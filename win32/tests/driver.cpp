@@ -3,6 +3,7 @@
 #include "driver.h"
 
 #include "form.h"
+#include "play.h"
 
 #include <string>
 
@@ -82,6 +83,11 @@ void Driver::pump(int settleMs) {
 void Driver::press(std::string_view name) {
     SendMessageW(control(name), BM_CLICK, 0, 0);
     pump();
+}
+
+void Driver::answer(int lvl, bool right) {
+    for (const std::string& name : cinco::testing::presses(lvl, right))
+        press(name);
 }
 
 void Driver::clickAt(int x, int y) {

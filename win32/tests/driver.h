@@ -36,6 +36,8 @@ public:
 
     // BM_CLICK on a control, as assistive tools press it.
     void press(std::string_view name);
+    // Presses the controls that answer the puzzle of level `lvl` right or wrong (play.h).
+    void answer(int lvl, bool right);
     // A left click at a point of the window's client area, given to whichever window
     // the system finds there (WindowFromPoint), as a mouse click is.
     void clickAt(int x, int y);

@@ -1,22 +1,17 @@
-// window_test.cpp: the real Win32 window: its layout, every answer path beside the fake, the
-// keyboard. SPDX-License-Identifier: GPL-2.0-or-later
-#include "accessible.h"
+// window_test.cpp: the real Win32 window: its layout and scale, its controls, its pictures, every
+// answer path beside the fake. SPDX-License-Identifier: GPL-2.0-or-later
 #include "check.h"
-#include "draw.h"
 #include "driver.h"
 #include "form.h"
 #include "image.h"
 #include "placement.h"
 #include "play.h"
 #include "renditions.h"
-#include "text.h"
 #include "widgets.h"
 
-#include <oleacc.h>
-#include <wrl/client.h>
+#include <commctrl.h>
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,12 +48,6 @@ void compare(Driver& d, const cinco::testing::FakeWindow& fake, const std::strin
             CHECK(real.checked == want.checked,
                   when << ": " << c.name << " ticked " << real.checked);
     }
-}
-
-// Presses on the window the controls that answer the current level (play.h).
-void answerOnWindow(Driver& d, int lvl, bool right) {
-    for (const std::string& name : cinco::testing::presses(lvl, right))
-        d.press(name);
 }
 
 } // namespace
@@ -262,7 +251,7 @@ TEST_CASE("pictures: each level's picture is ready before its answer, and the wi
         CHECK(cinco::win32::isPictureReady(d.control(next)),
               "level " << lvl << ": " << next << " not made ahead");
         CHECK(readyCount() == 2, "level " << lvl << ": " << readyCount() << " pictures held");
-        answerOnWindow(d, lvl, lvl % 2 == 0);
+        d.answer(lvl, lvl % 2 == 0);
         CHECK(IsWindowVisible(d.control(next)), "level " << lvl + 1 << ": " << next << " hidden");
         shown = next;
     }
@@ -278,7 +267,7 @@ TEST_CASE("paths: all 32 right/wrong answers: the window shows what the fake rec
         compare(d, fake.window, "path " + std::to_string(path) + ", start");
         for (int lvl = 0; lvl < 5; ++lvl) {
             const bool right = path & (1 << lvl);
-            answerOnWindow(d, lvl, right);
+            d.answer(lvl, right);
             cinco::testing::answer(fake, right);
             compare(d, fake.window,
                     "path " + std::to_string(path) + ", level " + std::to_string(lvl));
@@ -287,284 +276,4 @@ TEST_CASE("paths: all 32 right/wrong answers: the window shows what the fake rec
               "path " << path << ": score " << d.form().counters().score);
         CHECK(!d.ended(), "path " << path << ": the game ended by itself");
     }
-}
-
-namespace {
-
-// The element that is the object itself.
-VARIANT selfChild() {
-    VARIANT self{};
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    return self;
-}
-
-// A string property of an object's element, as a screen reader reads it; "(none)"
-// where it has none to give.
-std::string accessibleString(IAccessible* object,
-                             HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*),
-                             const VARIANT& child) {
-    BSTR value = nullptr;
-    if (!object || (object->*get)(child, &value) != S_OK || !value)
-        return "(none)";
-    std::string text = utf8(std::wstring_view(value, SysStringLen(value)));
-    SysFreeString(value);
-    return text;
-}
-
-std::string accessibleName(IAccessible* object, const VARIANT& child) {
-    return accessibleString(object, &IAccessible::get_accName, child);
-}
-
-// What the announcement events raised so far made a screen reader read.
-std::vector<std::string>& heard() {
-    static std::vector<std::string> texts;
-    return texts;
-}
-
-void CALLBACK onLiveRegion(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD,
-                           DWORD) {
-    Microsoft::WRL::ComPtr<IAccessible> accessible;
-    VARIANT element{};
-    if (FAILED(AccessibleObjectFromEvent(window, DWORD(object), DWORD(child),
-                                         accessible.GetAddressOf(), &element)))
-        heard().push_back("(no object)");
-    else
-        heard().push_back(accessibleName(accessible.Get(), element));
-    VariantClear(&element);
-}
-
-} // namespace
-
-TEST_CASE("accessibility: the window and its panel are read by the game's names, not \"Form1\"; "
-          "every answer's score is announced as the rules word it") {
-    Driver d;
-    const VARIANT self = selfChild();
-    const struct {
-        std::string_view control;
-        LONG object;
-    } named[] = {
-        {form::kName, OBJID_WINDOW}, {form::kName, OBJID_CLIENT}, {"Panel1", OBJID_CLIENT}};
-    for (const auto& n : named) {
-        HWND w = n.control == form::kName ? d.form().handle() : d.control(n.control);
-        Microsoft::WRL::ComPtr<IAccessible> object;
-        CHECK(
-            SUCCEEDED(AccessibleObjectFromWindow(w, DWORD(n.object), IID_IAccessible,
-                                                 reinterpret_cast<void**>(object.GetAddressOf()))),
-            n.control << " (object " << n.object << "): no accessible object");
-        const std::string name = accessibleName(object.Get(), self);
-        CHECK(name == cinco::accessible::name(n.control),
-              n.control << " (object " << n.object << ") is read as \"" << name << "\"");
-    }
-
-    // Right and wrong answers by turns, to the verdict, whose lines are sentences too.
-    heard().clear();
-    HWINEVENTHOOK hook =
-        SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
-                        onLiveRegion, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
-    REQUIRE(hook, "cannot listen to live region events");
-    for (int lvl = 0; lvl < 5; ++lvl) {
-        answerOnWindow(d, lvl, lvl % 2 == 0);
-        d.pump();
-        const std::string want = cinco::accessible::scoreAnnouncement(d.seen("lbl_score").caption);
-        CHECK(heard().size() == std::size_t(lvl + 1),
-              "after answer " << lvl + 1 << ": " << heard().size() << " announcements");
-        CHECK(!heard().empty() && heard().back() == want,
-              "after answer " << lvl + 1 << ": read \"" << (heard().empty() ? "" : heard().back())
-                              << "\", not \"" << want << "\"");
-    }
-    UnhookWinEvent(hook);
-}
-
-namespace {
-
-Microsoft::WRL::ComPtr<IAccessible> clientObject(HWND w) {
-    Microsoft::WRL::ComPtr<IAccessible> object;
-    AccessibleObjectFromWindow(w, DWORD(OBJID_CLIENT), IID_IAccessible,
-                               reinterpret_cast<void**>(object.GetAddressOf()));
-    return object;
-}
-
-} // namespace
-
-namespace {
-
-// What a screen reader reads of a control's own element.
-struct Reading {
-    std::string name;
-    LONG role = -1;
-    LONG state = -1;
-    std::string action;
-};
-
-Reading readingOf(HWND w) {
-    Microsoft::WRL::ComPtr<IAccessible> object;
-    AccessibleObjectFromWindow(w, DWORD(OBJID_CLIENT), IID_IAccessible,
-                               reinterpret_cast<void**>(object.GetAddressOf()));
-    Reading r;
-    if (!object)
-        return r;
-    const VARIANT self = selfChild();
-    r.name = accessibleName(object.Get(), self);
-    VARIANT v{};
-    if (object->get_accRole(self, &v) == S_OK && v.vt == VT_I4)
-        r.role = v.lVal;
-    if (object->get_accState(self, &v) == S_OK && v.vt == VT_I4)
-        // Where the pointer and the focus happen to be is not the control's kind.
-        r.state = v.lVal & ~(STATE_SYSTEM_FOCUSED | STATE_SYSTEM_HOTTRACKED);
-    r.action = accessibleString(object.Get(), &IAccessible::get_accDefaultAction, self);
-    return r;
-}
-
-std::ostream& operator<<(std::ostream& out, const Reading& r) {
-    return out << "\"" << r.name << "\", role " << r.role << ", state " << std::hex << r.state
-               << std::dec << ", action \"" << r.action << "\"";
-}
-
-// A window of the system's class, as a program that writes no accessibility code of
-// its own makes it, beside the game's: what tools read of it is the system's own.
-class Reference {
-public:
-    Reference() {
-        parent_ = CreateWindowExW(WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, L"Static", L"", WS_POPUP, 0,
-                                  0, 200, 100, nullptr, nullptr, nullptr, nullptr);
-        ShowWindow(parent_, SW_SHOWNA);
-    }
-    ~Reference() { DestroyWindow(parent_); }
-    HWND make(const wchar_t* kind, DWORD style, const std::wstring& text) {
-        return CreateWindowExW(0, kind, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 90, 30,
-                               parent_, nullptr, nullptr, nullptr);
-    }
-
-private:
-    HWND parent_ = nullptr;
-};
-
-} // namespace
-
-TEST_CASE("accessibility: buttons, check boxes and labels are read as the system reads its own, by "
-          "their captions, with their state; a tool's press is a click") {
-    Driver d;
-    Reference system;
-    const auto same = [&](std::string_view name, const wchar_t* kind, DWORD style) {
-        HWND mine = d.control(name);
-        const std::wstring caption = cinco::win32::windowText(mine);
-        HWND theirs = system.make(kind, style, caption);
-        SendMessageW(theirs, BM_SETCHECK, SendMessageW(mine, BM_GETCHECK, 0, 0), 0);
-        const Reading got = readingOf(mine), want = readingOf(theirs);
-        CHECK(got.name == utf8(caption), name << " is read as \"" << got.name << "\"");
-        CHECK(got.role == want.role && got.state == want.state && got.action == want.action,
-              name << " is read as " << got << ", the system's own as " << want);
-        return want;
-    };
-    for (std::string_view label : {"lbl_problem", "Label2", "lbl_score"})
-        same(label, WC_STATICW, SS_OWNERDRAW);
-    for (std::string_view button : {"Button1", "Button2", "Button3", "Button4", "btn_sair"})
-        same(button, WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP);
-    const Reading hidden = readingOf(d.control("Button5"));
-    CHECK(hidden.state != -1 && (hidden.state & STATE_SYSTEM_INVISIBLE),
-          "Button5, hidden at level 0, is read as " << hidden);
-
-    // A tool presses the right answers of the first two levels, and ticks a box: each
-    // press a click, where the system's objects give tools a press.
-    const Reading button = same("Button3", WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP);
-    if (button.action == "(none)") {
-        std::printf("  note: the system's buttons give tools no default action here\n");
-        return;
-    }
-    for (std::string_view right : {"Button3", "Button2"}) {
-        auto object = clientObject(d.control(right));
-        REQUIRE(object && object->accDoDefaultAction(selfChild()) == S_OK,
-                right << ": not pressed");
-        d.pump();
-    }
-    CHECK(d.form().counters().lvl == 2,
-          "pressed by a tool, and at level " << d.form().counters().lvl);
-    same("CheckBox2", WC_BUTTONW, BS_AUTOCHECKBOX | WS_TABSTOP);
-    auto box = clientObject(d.control("CheckBox2"));
-    REQUIRE(box && box->accDoDefaultAction(selfChild()) == S_OK, "CheckBox2: not pressed");
-    d.pump();
-    CHECK(d.seen("CheckBox2").checked, "CheckBox2 pressed by a tool and not ticked");
-    same("CheckBox2", WC_BUTTONW, BS_AUTOCHECKBOX | WS_TABSTOP);
-}
-
-namespace {
-
-// A control drawn alone, w x h, into a bitmap of its own; 0xRRGGBB pixels.
-Image drawn(int w, int h, const std::function<void(HDC, const RECT&)>& draw) {
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof info.bmiHeader, w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    draw(dc, RECT{0, 0, w, h});
-    GdiFlush();
-    Image image;
-    image.width = w;
-    image.height = h;
-    const auto* p = static_cast<const std::uint32_t*>(bits);
-    image.pixels.assign(p, p + std::size_t(w) * std::size_t(h));
-    for (std::uint32_t& pixel : image.pixels)
-        pixel &= 0xffffffu;
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    DeleteObject(bitmap);
-    return image;
-}
-
-std::uint32_t sysColour(int index) {
-    const COLORREF c = GetSysColor(index);
-    return std::uint32_t(GetRValue(c)) << 16 | std::uint32_t(GetGValue(c)) << 8 | GetBValue(c);
-}
-
-// How many pixels of an image are of a colour.
-int count(const Image& image, std::uint32_t rgb) {
-    return int(std::count(image.pixels.begin(), image.pixels.end(), rgb));
-}
-
-} // namespace
-
-TEST_CASE("high contrast: buttons and boxes are drawn in the system's colours, each state in its "
-          "own") {
-    // Wine keeps no high contrast setting of its own: the window's drawing handles are
-    // made as Windows' high contrast makes them.
-    cinco::win32::Gdi gdi(GetModuleHandleW(nullptr));
-    gdi.build(96, true);
-    HFONT font = gdi.font(form::FontRole::Default);
-    const struct {
-        const char* state;
-        cinco::win32::ButtonFace face;
-        int fill, text; // the system's colours of its face and its caption
-    } buttons[] = {
-        {"at rest", {L"Sair", font}, COLOR_BTNFACE, COLOR_BTNTEXT},
-        {"focused", {L"Sair", font, true}, COLOR_HIGHLIGHT, COLOR_HIGHLIGHTTEXT},
-        {"under the pointer", {L"Sair", font, false, true}, COLOR_HIGHLIGHT, COLOR_HIGHLIGHTTEXT},
-        {"pressed", {L"Sair", font, false, false, true}, COLOR_HIGHLIGHT, COLOR_HIGHLIGHTTEXT},
-        {"disabled", {L"Sair", font, false, false, false, true}, COLOR_BTNFACE, COLOR_GRAYTEXT},
-    };
-    for (const auto& b : buttons) {
-        const Image image =
-            drawn(75, 57, [&](HDC dc, const RECT& r) { drawButton(gdi, dc, r, b.face); });
-        // Most of a button is its face; its caption's strokes are in the text's colour.
-        CHECK(count(image, sysColour(b.fill)) > 75 * 57 / 2,
-              "a button " << b.state << ": " << count(image, sysColour(b.fill))
-                          << " pixels of the system's face colour");
-        CHECK(count(image, sysColour(b.text)) >= 10,
-              "a button " << b.state << ": " << count(image, sysColour(b.text))
-                          << " pixels of the system's text colour");
-        CHECK(count(image, form::kCyanNight.button) == 0 &&
-                  count(image, form::kCyanNight.buttonFocused) == 0,
-              "a button " << b.state << " in the theme's colours");
-    }
-    cinco::win32::ButtonFace ticked{L"Morango", font};
-    ticked.checked = true;
-    const Image box =
-        drawn(97, 17, [&](HDC dc, const RECT& r) { drawCheckBox(gdi, dc, r, ticked); });
-    CHECK(count(box, sysColour(COLOR_WINDOW)) >= 20 &&
-              count(box, sysColour(COLOR_WINDOWTEXT)) >= 10 &&
-              count(box, sysColour(COLOR_BTNFACE)) > 97 * 17 / 2,
-          "a ticked box: " << count(box, sysColour(COLOR_WINDOW))
-                           << " pixels of the window colour, "
-                           << count(box, sysColour(COLOR_WINDOWTEXT)) << " of its text");
 }
