@@ -6,16 +6,25 @@
 #include "form.h"
 #include "line_break.h"
 #include "page_js.h"
+#include "texts.h"
 #include "wiring.h"
+
+#include <algorithm>
 
 namespace cinco::web {
 
-Page::Page() : game_(*this) {
-    for (const form::Control& c : form::kControls)
-        captions_.emplace(std::string(c.name), std::string(c.caption));
-}
+Page::Page() : game_(*this) {}
 
 void Page::start() {
+    // The page's language, as a locale name ("pt-BR" is "pt_BR"), picks the game's.
+    char tag[36] = {};
+    page_language(tag, sizeof tag);
+    std::string locale(tag);
+    std::replace(locale.begin(), locale.end(), '-', '_');
+    text::use(text::choose({locale}));
+    // The page shows every control's first caption in it already.
+    for (const form::Control& c : form::kControls)
+        captions_.emplace(std::string(c.name), std::string(text::tr(c.caption)));
     for (std::size_t i = 0; i < kWires.size(); ++i)
         page_listen(std::string(kWires[i].control).c_str(), static_cast<int>(i));
     game_.FormShow();

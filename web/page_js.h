@@ -4,6 +4,9 @@
 
 // Controls are the page's elements whose ids are their names; texts are UTF-8.
 extern "C" {
+// The page's language as its <html lang> names it ("pt-BR", "en"), into `out`: at
+// most `size` bytes, its end included.
+void page_language(char* out, int size);
 void page_set_caption(const char* control, const char* caption);
 void page_set_visible(const char* control, int visible);
 // Whether the control (for a check box, its box) is the innermost one with the focus.

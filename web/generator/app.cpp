@@ -24,28 +24,35 @@ std::string jsonString(std::string_view text) {
     return out + "\"";
 }
 
-std::string appHead() {
+std::string appHead(const Edition& edition) {
     return "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
            "<meta name=\"theme-color\" content=\"" +
            form::hex(form::kCyanNight.page) +
            "\">\n"
            "<link rel=\"apple-touch-icon\" href=\"" +
-           std::string(kAppIcons.front().file) + "\">\n";
+           edition.root + std::string(kAppIcons.front().file) + "\">\n";
 }
 
-std::string manifest() {
+std::string manifest(const Edition& edition) {
     const std::string page = jsonString(form::hex(form::kCyanNight.page));
+    // The app's window holds the whole site, so that the switch to another
+    // language stays in it.
+    const std::string scope = edition.root.empty() ? "./" : edition.root;
     std::string json = "{\n  \"name\": \"Cinco Pistas\",\n  \"short_name\": \"Cinco Pistas\",\n"
                        "  \"description\": " +
-                       jsonString(kDescription) +
-                       ",\n  \"lang\": \"pt-BR\",\n  \"dir\": \"ltr\",\n"
-                       "  \"start_url\": \"./\",\n  \"scope\": \"./\",\n"
+                       jsonString(text::tr(kDescription)) +
+                       ",\n  \"lang\": " + jsonString(htmlLanguage(edition.language)) +
+                       ",\n  \"dir\": \"ltr\",\n"
+                       "  \"start_url\": \"./\",\n  \"scope\": " +
+                       jsonString(scope) +
+                       ",\n"
                        "  \"display\": \"standalone\",\n  \"background_color\": " +
                        page + ",\n  \"theme_color\": " + page + ",\n  \"icons\": [";
     const char* separator = "\n";
     for (const AppIcon& icon : kAppIcons) {
         const std::string size = std::to_string(icon.size);
-        json += std::string(separator) + "    {\"src\": " + jsonString(icon.file) +
+        json += std::string(separator) +
+                "    {\"src\": " + jsonString(edition.root + std::string(icon.file)) +
                 ", \"sizes\": \"" + size + "x" + size +
                 "\", \"type\": \"image/png\", \"purpose\": " + jsonString(icon.purpose) + "}";
         separator = ",\n";

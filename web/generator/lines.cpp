@@ -10,6 +10,7 @@
 #include "form.h"
 #include "game.h"
 #include "site.h"
+#include "texts.h"
 #include "wrap.h"
 
 #include <cstdint>
@@ -139,7 +140,7 @@ private:
     std::map<std::uint32_t, int> kerning_;
 };
 
-// Every caption the rules give a wrapping label, the first screen's first.
+// Every caption the rules give a wrapping label, the first screen's first, in the language in use.
 class Captions : public Controls {
 public:
     explicit Captions(std::string_view label) : label_(label) {}
@@ -176,7 +177,7 @@ std::vector<std::string> wrappedCaptions(std::string_view label) {
     if (!c)
         return {};
     Captions captions(label);
-    captions.all.emplace_back(c->caption);
+    captions.all.emplace_back(text::tr(c->caption));
     for (std::int32_t lvl = 1; lvl <= 5; ++lvl)
         updateLevel(Counters{lvl, 0, 0}, captions);
     return captions.all;

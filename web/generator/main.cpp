@@ -10,7 +10,8 @@
 // faces from their TrueType files (FONT_FILE, named as form.h's kStandIns name
 // them), from which the question's lines are cut; writes index.html, credits.html
 // (which links SOURCE_ARCHIVE, a file name) and manifest.webmanifest into
-// SITE_DIR. With --service-worker, once every other file is in place: sw.js, the
+// SITE_DIR in the game's own language, and into SITE_DIR/en/ and so on in each of
+// its translations. With --service-worker, once every other file is in place: sw.js, the
 // worker WORKER_SCRIPT (web/js/sw.js) filled in, which keeps the files the build wrote into
 // SITE_DIR (FILE_LIST names them, one a line, relative to SITE_DIR) for offline play but the source
 // archive, which a game does not need. The app's icons are kept: an installed app that starts
@@ -19,6 +20,7 @@
 #include "phone.h"
 #include "renditions.h"
 #include "site.h"
+#include "texts.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -169,22 +171,25 @@ int main(int argc, char** argv) {
             continue;
         // The page shows each picture at the size of its density-1 rendition,
         // and every other rendition has that size times its density.
+        // A picture with words has its renditions in every language, all of one size.
         PictureFile p{std::string(c.name)};
-        for (const int density : cinco::kRenditionDensities) {
-            std::string data;
-            int width = 0, height = 0;
-            const fs::path file =
-                source / "assets/pictures" / cinco::renditionFileName(p.control, density);
-            if (!readFile(file, data) || !pngSize(data, width, height))
-                return fail("no PNG picture at " + file.string());
-            if (density == 1) {
-                p.width = width;
-                p.height = height;
+        for (const std::string_view language : cinco::text::languages())
+            for (const int density : cinco::kRenditionDensities) {
+                std::string data;
+                int width = 0, height = 0;
+                const fs::path file = source / "assets/pictures" /
+                                      cinco::renditionFileName(p.control, density, language);
+                if (!readFile(file, data) || !pngSize(data, width, height))
+                    return fail("no PNG picture at " + file.string());
+                if (density == 1 && p.width == 0) {
+                    p.width = width;
+                    p.height = height;
+                }
+                if (cinco::renditionSize({p.width, p.height}, density) !=
+                    cinco::PicSize{width, height})
+                    return fail(file.string() + " is not " + std::to_string(density) +
+                                " times the size of the picture on screen");
             }
-            if (cinco::renditionSize({p.width, p.height}, density) != cinco::PicSize{width, height})
-                return fail(file.string() + " is not " + std::to_string(density) +
-                            " times the size of the picture on screen");
-        }
         pictures.push_back(p);
     }
     // Every face the window names must be carried by the site.
@@ -196,8 +201,9 @@ int main(int argc, char** argv) {
             return fail("no font file for the face \"" + std::string(family) + "\"");
     }
 
-    // Each wrapping label's captions in the lines the window wraps them in.
-    cinco::web::LabelLines lines;
+    // Each wrapping label's captions in the lines the window wraps them in, in the
+    // language in use.
+    std::vector<std::pair<std::string, std::string>> faces; // label, its face's file
     for (const cinco::form::Control& c : cinco::form::kControls) {
         if (c.sizing != cinco::form::Sizing::WrapToWidth)
             continue;
@@ -210,15 +216,23 @@ int main(int argc, char** argv) {
                     return fail(std::string("cannot read ") + argv[i]);
         if (face.empty())
             return fail("no font file for the face \"" + std::string(font.family) + "\"");
-        auto& captions =
-            lines.emplace_back(std::string(c.name), std::vector<std::vector<std::string>>{}).second;
-        for (const std::string& caption : cinco::web::wrappedCaptions(c.name)) {
-            captions.push_back(cinco::web::wrapLines(face, font.pixels, caption, c.geometry.width));
-            if (captions.back().empty())
-                return fail("cannot read the widths of the face \"" + std::string(font.family) +
-                            "\"");
-        }
+        faces.emplace_back(std::string(c.name), std::move(face));
     }
+    const auto wrapped = [&faces](cinco::web::LabelLines& lines) {
+        for (const auto& [name, face] : faces) {
+            const cinco::form::Control& c = *cinco::form::find(name);
+            const cinco::form::Font font = cinco::form::font(c.font);
+            auto& captions =
+                lines.emplace_back(name, std::vector<std::vector<std::string>>{}).second;
+            for (const std::string& caption : cinco::web::wrappedCaptions(c.name)) {
+                captions.push_back(
+                    cinco::web::wrapLines(face, font.pixels, caption, c.geometry.width));
+                if (captions.back().empty())
+                    return false;
+            }
+        }
+        return true;
+    };
 
     std::string script;
     if (!readFile(source / "web/js/page.js", script))
@@ -233,11 +247,21 @@ int main(int argc, char** argv) {
     std::sort(licences.begin(), licences.end());
     licences.insert(licences.begin(), "GPL-2.0-or-later.txt");
 
-    fs::create_directories(site);
-    if (!writeFile(site / "index.html",
-                   cinco::web::indexPage(pictures, cinco::web::scriptForPage(script), lines)) ||
-        !writeFile(site / "credits.html", cinco::web::creditsPage(credits, licences, archive)) ||
-        !writeFile(site / "manifest.webmanifest", cinco::web::manifest()))
-        return fail("cannot write into " + site.string());
+    // One page of each kind in every language, in its own folder.
+    for (const cinco::web::Edition& edition : cinco::web::editions()) {
+        cinco::text::use(edition.language);
+        cinco::web::LabelLines lines;
+        if (!wrapped(lines))
+            return fail("cannot read the widths of the question's face");
+        const fs::path folder = site / edition.folder;
+        fs::create_directories(folder);
+        if (!writeFile(folder / "index.html",
+                       cinco::web::indexPage(edition, pictures, cinco::web::scriptForPage(script),
+                                             lines)) ||
+            !writeFile(folder / "credits.html",
+                       cinco::web::creditsPage(edition, credits, licences, archive)) ||
+            !writeFile(folder / "manifest.webmanifest", cinco::web::manifest(edition)))
+            return fail("cannot write into " + folder.string());
+    }
     return 0;
 }

@@ -38,6 +38,26 @@ std::string captionText(std::string_view caption) {
     return withLineBreaks(caption, "\n");
 }
 
+std::vector<Edition> editions() {
+    std::vector<Edition> out;
+    for (const std::string_view language : text::languages()) {
+        const bool own = language == text::kOwnLanguage;
+        out.push_back(
+            {std::string(language), own ? "" : std::string(language) + "/", own ? "" : "../"});
+    }
+    return out;
+}
+
+std::string htmlLanguage(std::string_view language) {
+    // The game's own is the Portuguese of Brazil.
+    return language == text::kOwnLanguage ? "pt-BR" : std::string(language);
+}
+
+std::string pathBetween(const Edition& from, const Edition& to) {
+    const std::string there = from.root + to.folder;
+    return there.empty() ? "./" : there;
+}
+
 namespace {
 
 const PictureFile& pictureOf(const std::vector<PictureFile>& pictures, std::string_view control) {
@@ -50,9 +70,44 @@ const PictureFile& pictureOf(const std::vector<PictureFile>& pictures, std::stri
 
 // What the page's elements are written from, besides the window's description.
 struct Parts {
+    const Edition& edition;
     const std::vector<PictureFile>& pictures;
     const LabelLines& lines;
 };
+
+// A language's own name for itself, as a switch to it says it.
+std::string ownName(std::string_view language) {
+    const std::string inUse(text::language());
+    text::use(language);
+    // TRANSLATORS: the name of your language, in your language: the pages in
+    // other languages link to yours by it.
+    std::string name(text::tr("Português"));
+    text::use(inUse);
+    return name;
+}
+
+// The head's links to the page in each other language.
+std::string alternates(const Edition& edition, std::string_view page) {
+    std::string out;
+    for (const Edition& other : editions())
+        if (other.language != edition.language)
+            out += "<link rel=\"alternate\" hreflang=\"" + htmlLanguage(other.language) +
+                   "\" href=\"" + pathBetween(edition, other) + std::string(page) + "\">\n";
+    return out;
+}
+
+// A link to the page in each other language, named in that language.
+std::string switches(const Edition& edition, std::string_view page, std::string_view attrs) {
+    std::string out;
+    for (const Edition& other : editions())
+        if (other.language != edition.language) {
+            const std::string lang = htmlLanguage(other.language);
+            out += "<a" + std::string(attrs) + " href=\"" + pathBetween(edition, other) +
+                   std::string(page) + "\" hreflang=\"" + lang + "\" lang=\"" + lang + "\">" +
+                   escapeHtml(ownName(other.language)) + "</a>\n";
+        }
+    return out;
+}
 
 std::string element(const form::Control& c, const Parts& parts);
 
@@ -89,17 +144,19 @@ std::pair<std::string, std::string> wrappedLabel(const form::Control& c, const P
         }
         return {linesMarkup(captions.front()), " data-lines=\"" + escapeHtml(all + "]") + "\""};
     }
-    return {escapeHtml(captionText(c.caption)), ""};
+    return {escapeHtml(captionText(text::tr(c.caption))), ""};
 }
 
-std::string pictureElement(const form::Control& c, const PictureFile& file, std::string attrs) {
+std::string pictureElement(const form::Control& c, const PictureFile& file, const Edition& edition,
+                           std::string attrs) {
     // Stretched to the control, or scaled down from the top-left keeping its
     // proportions: either way at the size of its density-1 rendition. The
     // browser picks the rendition for its screen's density from srcset and
     // fetches only that one.
     const std::string alt = picture_text::name(c.name) + ". " + picture_text::description(c.name);
     const auto rendition = [&](int density) {
-        return "pictures/" + renditionFileName(file.control, density);
+        return edition.root + "pictures/" +
+               renditionFileName(file.control, density, edition.language);
     };
     std::string srcset;
     for (const int density : kRenditionDensities)
@@ -120,7 +177,7 @@ std::string pictureElement(const form::Control& c, const PictureFile& file, std:
 std::string element(const form::Control& c, const Parts& parts) {
     const std::string name(c.name);
     const std::string hidden = c.visible ? "" : " hidden";
-    const std::string text = escapeHtml(captionText(c.caption));
+    const std::string text = escapeHtml(captionText(text::tr(c.caption)));
     switch (c.kind) {
     case form::Kind::Panel:
         return "<div id=\"" + name + "\" class=\"control panel\" role=\"group\" aria-label=\"" +
@@ -141,7 +198,7 @@ std::string element(const form::Control& c, const Parts& parts) {
                live + lines + ">" + content + "</div>\n";
     }
     case form::Kind::Picture:
-        return pictureElement(c, pictureOf(parts.pictures, c.name),
+        return pictureElement(c, pictureOf(parts.pictures, c.name), parts.edition,
                               "id=\"" + name + "\" class=\"control picture\"" + hidden);
     case form::Kind::Button:
         return "<button type=\"button\" id=\"" + name + "\" class=\"control button\"" + hidden +
@@ -156,25 +213,31 @@ std::string element(const form::Control& c, const Parts& parts) {
 
 } // namespace
 
-std::string indexPage(const std::vector<PictureFile>& pictures, std::string_view script,
-                      const LabelLines& lines) {
-    const Parts parts{pictures, lines};
-    const std::string style = "\n" + styleSheet();
-    std::string html =
-        "<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n" +
-        securityPolicy({std::string(script)}, {style}) +
-        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-        "<title>" +
-        std::string(accessible::kGameName) +
-        "</title>\n"
-        "<meta name=\"description\" content=\"" +
-        escapeHtml(kDescription) +
-        "\">\n"
-        "<link rel=\"icon\" type=\"image/png\" href=\"icon.png\">\n"
-        "<link rel=\"license\" href=\"credits.html\">\n" +
-        appHead();
+std::string indexPage(const Edition& edition, const std::vector<PictureFile>& pictures,
+                      std::string_view script, const LabelLines& lines) {
+    using text::tr;
+    const Parts parts{edition, pictures, lines};
+    const std::string& root = edition.root;
+    const std::string style = "\n" + styleSheet(root);
+    // A page away from the site's root says where the root is, for its script.
+    const std::string rootData = root.empty() ? "" : " data-root=\"" + root + "\"";
+    std::string html = "<!DOCTYPE html>\n<html lang=\"" + htmlLanguage(edition.language) + "\"" +
+                       rootData + ">\n<head>\n<meta charset=\"utf-8\">\n" +
+                       securityPolicy({std::string(script)}, {style}) +
+                       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+                       "<title>" +
+                       std::string(accessible::kGameName) +
+                       "</title>\n"
+                       "<meta name=\"description\" content=\"" +
+                       escapeHtml(tr(kDescription)) +
+                       "\">\n"
+                       "<link rel=\"icon\" type=\"image/png\" href=\"" +
+                       root +
+                       "icon.png\">\n"
+                       "<link rel=\"license\" href=\"credits.html\">\n" +
+                       alternates(edition, "") + appHead(edition);
     for (const FontFile& f : kFontFiles)
-        html += "<link rel=\"preload\" href=\"fonts/" + std::string(f.file) +
+        html += "<link rel=\"preload\" href=\"" + root + "fonts/" + std::string(f.file) +
                 ".woff2\" as=\"font\" type=\"font/woff2\" crossorigin>\n";
     html += "<style>" + style + "</style>\n</head>\n<body>\n<main>\n";
     // The page's heading, for screen readers: the window shows the game's name nowhere.
@@ -182,36 +245,60 @@ std::string indexPage(const std::vector<PictureFile>& pictures, std::string_view
     html += "<div id=\"stage\">\n<div id=\"" + std::string(form::kName) +
             "\" tabindex=\"-1\" aria-label=\"" + escapeHtml(accessible::name(form::kName)) +
             "\">\n" + children(form::kName, parts) + "</div>\n</div>\n";
-    html += "<section id=\"fim\" tabindex=\"-1\" hidden>\n<h2>O jogo terminou.</h2>\n"
-            "<p>Obrigado por jogar Cinco Pistas.</p>\n"
-            "<p><a href=\"index.html\">Jogar de novo</a></p>\n"
-            "<p><a href=\"credits.html\">Créditos e licenças</a></p>\n</section>\n"
+    const std::string credits = escapeHtml(tr("Créditos e licenças"));
+    html += "<section id=\"fim\" tabindex=\"-1\" hidden>\n<h2>" +
+            escapeHtml(tr("O jogo terminou.")) + "</h2>\n<p>" +
+            escapeHtml(tr("Obrigado por jogar Cinco Pistas.")) +
+            "</p>\n"
+            "<p><a href=\"index.html\">" +
+            escapeHtml(tr("Jogar de novo")) +
+            "</a></p>\n"
+            "<p><a href=\"credits.html\">" +
+            credits +
+            "</a></p>\n</section>\n"
             "<p id=\"anuncio\" class=\"sr\" role=\"status\"></p>\n"
-            "<a id=\"creditos\" href=\"credits.html\">Créditos e licenças</a>\n</main>\n";
+            "<a id=\"creditos\" href=\"credits.html\">" +
+            credits + "</a>\n" + switches(edition, "", " id=\"idioma\"") + "</main>\n";
     // The first screen is all above: the page's script comes after it.
     html += "<script>" + std::string(script) + "</script>\n</body>\n</html>\n";
     return html;
 }
 
-std::string creditsPage(std::string_view credits, const std::vector<std::string>& licences,
-                        std::string_view sourceArchive) {
-    const std::string style = creditsStyleSheet();
-    std::string html =
-        "<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n" +
-        securityPolicy({}, {style}) +
-        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-        "<title>Cinco Pistas: créditos e licenças</title>\n"
-        "<link rel=\"icon\" type=\"image/png\" href=\"icon.png\">\n<style>" +
-        style +
-        "</style>\n</head>\n<body>\n<main>\n"
-        "<h1>Cinco Pistas: créditos e licenças</h1>\n"
-        "<p><a href=\"index.html\">Voltar ao jogo</a></p>\n<h2>Licenças</h2>\n<ul>\n";
+std::string creditsPage(const Edition& edition, std::string_view credits,
+                        const std::vector<std::string>& licences, std::string_view sourceArchive) {
+    using text::tr;
+    const std::string& root = edition.root;
+    const std::string style = creditsStyleSheet(root);
+    // TRANSLATORS: the credits page's title; %s is the game's name.
+    const std::string title = text::format(tr("%s: créditos e licenças"), {accessible::kGameName});
+    std::string html = "<!DOCTYPE html>\n<html lang=\"" + htmlLanguage(edition.language) +
+                       "\">\n<head>\n<meta charset=\"utf-8\">\n" + securityPolicy({}, {style}) +
+                       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+                       "<title>" +
+                       escapeHtml(title) +
+                       "</title>\n"
+                       "<link rel=\"icon\" type=\"image/png\" href=\"" +
+                       root + "icon.png\">\n" + alternates(edition, "credits.html") + "<style>" +
+                       style +
+                       "</style>\n</head>\n<body>\n<main>\n"
+                       "<h1>" +
+                       escapeHtml(title) + "</h1>\n<p><a href=\"index.html\">" +
+                       escapeHtml(tr("Voltar ao jogo")) + "</a></p>\n";
+    // Beside the way back, the way to the other languages' credits.
+    const std::string others = switches(edition, "credits.html", "");
+    if (!others.empty())
+        html += "<p>" + others.substr(0, others.size() - 1) + "</p>\n";
+    html += "<h2>" + escapeHtml(tr("Licenças")) + "</h2>\n<ul>\n";
     for (const std::string& l : licences)
-        html += "<li><a href=\"licenses/" + escapeHtml(l) + "\">" + escapeHtml(l) + "</a></li>\n";
-    html +=
-        "</ul>\n<h2>Código-fonte</h2>\n<p>O código-fonte com que este site foi feito: <a href=\"" +
-        escapeHtml(sourceArchive) + "\">" + escapeHtml(sourceArchive) + "</a></p>\n";
-    html += "<h2>Créditos</h2>\n<pre lang=\"en\">" + escapeHtml(credits) +
+        html += "<li><a href=\"" + root + "licenses/" + escapeHtml(l) + "\">" + escapeHtml(l) +
+                "</a></li>\n";
+    const std::string archive = "<a href=\"" + root + escapeHtml(sourceArchive) + "\">" +
+                                escapeHtml(sourceArchive) + "</a>";
+    // TRANSLATORS: %s is the link to the source archive, named by its file.
+    const std::string_view source = tr("O código-fonte com que este site foi feito: %s");
+    html += "</ul>\n<h2>" + escapeHtml(tr("Código-fonte")) + "</h2>\n<p>" +
+            text::format(escapeHtml(source), {archive}) + "</p>\n";
+    html += "<h2>" + escapeHtml(tr("Créditos")) + "</h2>\n<pre lang=\"en\">" + escapeHtml(credits) +
             "</pre>\n</main>\n</body>\n</html>\n";
     return html;
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "texts.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,9 +28,24 @@ struct PictureFile {
     int height = 0;
 };
 
-// What the game is, in a sentence: for search engines and app launchers.
+// What the game is, in a sentence: for search engines and app launchers (look it up
+// with tr()).
 inline constexpr std::string_view kDescription =
-    "Cinco quebra-cabeças de dedução: uma imagem, uma pergunta e uma pontuação.";
+    text::N_("Cinco quebra-cabeças de dedução: uma imagem, uma pergunta e uma pontuação.");
+
+// The site in one of the game's languages: its pages in a folder of their own, the
+// game's own language at the site's root, any other in a folder named after it.
+struct Edition {
+    std::string language; // one of text::languages()
+    std::string folder;   // relative to the site's root: "" or "en/"
+    std::string root;     // the site's root from the folder: "" or "../"
+};
+// One a language, the game's own first.
+std::vector<Edition> editions();
+// A language as HTML and the manifest name it: "pt-BR", "en".
+std::string htmlLanguage(std::string_view language);
+// The way from one edition's folder to another's: "en/", "../".
+std::string pathBetween(const Edition& from, const Edition& to);
 
 // An icon of the installed app, under the site's folder.
 struct AppIcon {
@@ -49,7 +66,8 @@ std::string captionText(std::string_view caption);
 // `text` again. Empty if the face cannot be read.
 std::vector<std::string> wrapLines(std::string_view font, double pixels, std::string_view text,
                                    int width);
-// Every caption the rules give the wrapping label `label`, its first one first.
+// Every caption the rules give the wrapping label `label`, its first one first, in the
+// language in use.
 std::vector<std::string> wrappedCaptions(std::string_view label);
 // Each wrapping label's captions, each as its lines.
 using LabelLines = std::vector<std::pair<std::string, std::vector<std::vector<std::string>>>>;
@@ -58,19 +76,21 @@ using LabelLines = std::vector<std::pair<std::string, std::vector<std::vector<st
 std::string jsonString(std::string_view text);
 
 // The style sheet: the theme's colours and every control's place and face.
-std::string styleSheet();
+// Its addresses lead from a page to the site's files through `root` (Edition::root).
+std::string styleSheet(std::string_view root);
 // The credits page's: its text in the site's own face for the window's text, so
 // that it reads the same whatever faces the player's system has.
-std::string creditsStyleSheet();
-// index.html: the level-0 screen as static HTML, its style inline, and `script`
-// (scriptForPage of js/page.js) inline after it. A wrapping label of `lines`
-// shows its caption in those lines and carries the lines of its other captions.
-std::string indexPage(const std::vector<PictureFile>& pictures, std::string_view script,
-                      const LabelLines& lines);
-// credits.html: the credits file as it stands, and links to the licence texts
-// and to the archive of the source the site was built from.
-std::string creditsPage(std::string_view credits, const std::vector<std::string>& licences,
-                        std::string_view sourceArchive);
+std::string creditsStyleSheet(std::string_view root);
+// index.html of `edition`, in its language (the one in use): the level-0 screen as
+// static HTML, its style inline, and `script` (scriptForPage of js/page.js) inline
+// after it; the other editions linked, by their own names. A wrapping label of
+// `lines` shows its caption in those lines and carries the lines of its other captions.
+std::string indexPage(const Edition& edition, const std::vector<PictureFile>& pictures,
+                      std::string_view script, const LabelLines& lines);
+// credits.html of `edition`: the credits file as it stands, and links to the
+// licence texts and to the archive of the source the site was built from.
+std::string creditsPage(const Edition& edition, std::string_view credits,
+                        const std::vector<std::string>& licences, std::string_view sourceArchive);
 
 // A script file as a page carries it inline: without its indentation, empty
 // lines and lines of // comments (the file keeps every comment on a line of its own).
@@ -82,9 +102,10 @@ std::string securityPolicy(const std::vector<std::string>& scripts,
                            const std::vector<std::string>& styles);
 
 // The head's links to the app's manifest and icon, and its colour.
-std::string appHead();
-// manifest.webmanifest: name, language, colours and icons of the installed app.
-std::string manifest();
+std::string appHead(const Edition& edition);
+// manifest.webmanifest of `edition`, in its language (the one in use): name,
+// language, colours and icons of the installed app.
+std::string manifest(const Edition& edition);
 // `hash` carried on over `bytes`; start from kHashStart.
 inline constexpr std::uint64_t kHashStart = 0xCBF29CE484222325ull;
 std::uint64_t contentHash(std::uint64_t hash, std::string_view bytes);

@@ -137,37 +137,50 @@ std::string phoneStyle() {
         }
     }
     const std::string touch = std::to_string(phone::kTouchTarget) + "px",
-                      caption = std::to_string(phone::kCaptionPixels) + "px";
-    std::string css = "@media " + narrow + "," + low +
-                      "{html,body{height:auto;overflow:visible}"
-                      "body{display:block;background:" +
-                      hex(t.face) +
-                      "}"
-                      "#stage{position:static;width:auto;height:auto}"
-                      "#Form1{display:grid;grid-template-columns:repeat(" +
-                      std::to_string(phone::kColumns) +
-                      ",minmax(0,1fr));"
-                      "grid-template-rows:auto minmax(" +
-                      std::to_string(phone::kPictureLeast) + "px,1fr)" + answerRows +
-                      " auto;gap:" + std::to_string(phone::kGap) +
-                      "px;"
-                      "box-sizing:border-box;width:auto;height:auto;min-height:100vh;"
-                      "min-height:100dvh;padding:" +
-                      std::to_string(phone::kPadding) +
-                      "px;border-radius:0;overflow:visible}"
-                      "#Form1 .control{position:static;width:auto;height:auto;min-width:0}"
-                      "#Form1 .panel{display:contents}"
-                      "#Form1 .picture{container-type:size;display:flex;"
-                      "justify-content:center;align-items:center;overflow:hidden}"
-                      "#Form1 .picture img{width:min(100cqw,100cqh * " +
-                      picture + ");height:auto;aspect-ratio:" + picture + "}" + ownShapes +
-                      "#Form1 .button,#Form1 .box{min-height:" + touch + ";font-size:" + caption +
-                      "}"
-                      "#Form1 .box{gap:8px;padding:0 4px}"
-                      "#Form1 .box input{width:20px;height:20px;background-size:18px 18px}"
-                      // The question in another size and width: its words wrap anew.
-                      "#Form1 .label.wrap .line{white-space:inherit}" +
-                      upright + "#creditos{display:none}.sr{top:0;left:0}}\n";
+                      caption = std::to_string(phone::kCaptionPixels) + "px", switchLine = touch;
+    std::string css =
+        "@media " + narrow + "," + low +
+        "{html,body{height:auto;overflow:visible}"
+        "body{display:block;background:" +
+        hex(t.face) +
+        "}"
+        "#stage{position:static;width:auto;height:auto}"
+        "#Form1{display:grid;grid-template-columns:repeat(" +
+        std::to_string(phone::kColumns) +
+        ",minmax(0,1fr));"
+        "grid-template-rows:auto minmax(" +
+        std::to_string(phone::kPictureLeast) + "px,1fr)" + answerRows +
+        " auto;gap:" + std::to_string(phone::kGap) +
+        "px;"
+        "box-sizing:border-box;width:auto;height:auto;min-height:calc(100vh - " +
+        switchLine + ");min-height:calc(100dvh - " + switchLine +
+        ");padding:" + std::to_string(phone::kPadding) +
+        "px;border-radius:0;overflow:visible}"
+        "#Form1 .control{position:static;width:auto;height:auto;min-width:0}"
+        "#Form1 .panel{display:contents}"
+        "#Form1 .picture{container-type:size;display:flex;"
+        "justify-content:center;align-items:center;overflow:hidden}"
+        "#Form1 .picture img{width:min(100cqw,100cqh * " +
+        picture + ");height:auto;aspect-ratio:" + picture + "}" + ownShapes +
+        "#Form1 .button,#Form1 .box{min-height:" + touch + ";font-size:" + caption +
+        "}"
+        // A box's caption gives way on the narrowest phones, from 16 px at
+        // 390 px wide to 14 px at 360, so that the longest one fits beside
+        // its box in a third of the screen ("Don't know").
+        "#Form1 .box{gap:8px;padding:0 4px;font-size:clamp(14px,(100vw - 150px) / 15," +
+        caption +
+        ")}"
+        "#Form1 .box input{width:20px;height:20px;background-size:18px 18px}"
+        // The question in another size and width: its words wrap anew.
+        "#Form1 .label.wrap .line{white-space:inherit}" +
+        upright +
+        "#creditos{display:none}.sr{top:0;left:0}"
+        // The switch to another language on a line of its own under the
+        // game, a touch target too.
+        "#idioma{position:static;display:block;width:max-content;margin-left:auto;"
+        "padding:0 " +
+        std::to_string(phone::kPadding) + "px;line-height:" + switchLine + ";font-size:" + caption +
+        ";color:" + hex(t.score) + "}}\n";
     css += "@media " + narrow + " and (orientation:landscape)," + low +
            " and (orientation:landscape){#Form1{grid-template-columns:min(48vw,(100vh - " +
            std::to_string(2 * phone::kPadding) + "px) * " + picture + ") repeat(" +
@@ -180,24 +193,26 @@ std::string phoneStyle() {
 
 } // namespace
 
-std::string creditsStyleSheet() {
+std::string creditsStyleSheet(std::string_view root) {
     const std::string_view family = form::font(form::FontRole::Default).family;
     std::string css;
     for (const FontFile& f : kFontFiles)
         if (f.family == family)
-            css += "@font-face{font-family:\"" + std::string(f.family) + "\";src:url(fonts/" +
-                   std::string(f.file) + ".woff2) format(\"woff2\")}\n";
+            css += "@font-face{font-family:\"" + std::string(f.family) + "\";src:url(" +
+                   std::string(root) + "fonts/" + std::string(f.file) +
+                   ".woff2) format(\"woff2\")}\n";
     return css + "body{max-width:50em;margin:2em auto;padding:0 1em;font:16px/1.5 \"" +
            std::string(family) + "\",sans-serif}pre{white-space:pre-wrap}";
 }
 
-std::string styleSheet() {
+std::string styleSheet(std::string_view root) {
     using form::hex;
     const form::Colours& t = form::kCyanNight;
     std::string css;
     for (const FontFile& f : kFontFiles)
-        css += "@font-face{font-family:\"" + std::string(f.family) + "\";src:url(fonts/" +
-               std::string(f.file) + ".woff2) format(\"woff2\");font-display:block}\n";
+        css += "@font-face{font-family:\"" + std::string(f.family) + "\";src:url(" +
+               std::string(root) + "fonts/" + std::string(f.file) +
+               ".woff2) format(\"woff2\");font-display:block}\n";
     const std::string w = px(form::kWidth), h = px(form::kHeight);
     css += ":root{color-scheme:light}\nhtml,body{margin:0;height:100%;overflow:hidden}\n"
            "body{display:flex;align-items:center;justify-content:center;background:" +
@@ -273,12 +288,17 @@ std::string styleSheet() {
            hex(t.*form::kDisabledInk) + "}\n";
     for (const form::Control& c : form::kControls)
         css += controlRule(c);
-    // Outside the game area: the end of the game, the screen reader's line, the credits.
+    // Outside the game area: the end of the game, the screen reader's line, the
+    // credits, and the switch to another language at the top, where the page leaves
+    // room for it above or beside the window (on a screen about the window's size,
+    // none).
     css += "#fim{text-align:center;padding:24px;outline:none}\n"
            "#fim h2{font:32px \"Arial Narrow\",sans-serif;margin:0 0 16px}\n"
-           "#fim a,#creditos{color:#8FD3D3}\n"
+           "#fim a,#creditos,#idioma{color:#8FD3D3}\n"
            "#creditos{position:fixed;right:8px;bottom:4px;font-size:12px}\n"
+           "#idioma{position:fixed;right:8px;top:4px;font-size:12px}\n"
            "@media (max-height:700px){#creditos{display:none}}\n"
+           "@media (max-width:899.98px) and (max-height:700px){#idioma{display:none}}\n"
            "#stage[hidden]~#creditos{display:none}\n"
            ".sr{position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0);"
            "white-space:nowrap}\n";

@@ -33,6 +33,10 @@ mergeInto(LibraryManager.library, {
     return false;
   },
 
+  page_language: function (out, size) {
+    stringToUTF8(document.documentElement.lang, out, size);
+  },
+
   page_set_caption__deps: ['$pageControl', '$pageCaptionNode', '$pageShowLines'],
   page_set_caption: function (name, caption) {
     // A line feed starts a new line; blanks are kept as they are (CSS white-space).

@@ -8,6 +8,14 @@
 (function () {
   'use strict';
   var form = document.getElementById('Form1');
+  // The site's root, from a page in a folder of its own (a language's): the
+  // game's script and worker are the site's, shared by every page.
+  var root = document.documentElement.dataset.root || '';
+  // Search engines take a page in another language at its full address: the
+  // page gives it as the host serves it, wherever that is.
+  document.querySelectorAll('link[hreflang]').forEach(function (link) {
+    link.setAttribute('href', link.href);
+  });
 
   // What the player did before the game was ready, oldest first. An entry is
   // [name] for a click on a button (Enter and Space on a focused button arrive
@@ -89,7 +97,7 @@
     requestAnimationFrame(function () {
       setTimeout(function () {
         var script = document.createElement('script');
-        script.src = 'cinco.js';
+        script.src = root + 'cinco.js';
         document.body.appendChild(script);
       });
     });
@@ -99,6 +107,6 @@
   // first visit has loaded, so that it takes nothing from it.
   addEventListener('load', function () {
     if ('serviceWorker' in navigator)
-      navigator.serviceWorker.register('sw.js', {scope: './'}).catch(function () {});
+      navigator.serviceWorker.register(root + 'sw.js', {scope: root || './'}).catch(function () {});
   });
 })();

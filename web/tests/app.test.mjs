@@ -8,6 +8,7 @@ import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {chromium} from 'playwright-core';
 import {kChromium, readScreen, ready, serveApart, watch} from './harness.mjs';
+import {kDescription, kLanguages, say} from './design.mjs';
 import {Game} from './play.mjs';
 
 // The worker's script in the sources, which the build fills in.
@@ -23,9 +24,10 @@ function pngHeader(png) {
   return {width: png.readUInt32BE(16), height: png.readUInt32BE(20), colourType: png[25]};
 }
 
-// A page of the site at `url` whose service worker is allowed, in a fresh context of its own.
-async function openWithWorker(t, url, deviceScaleFactor = 1) {
-  const page = await t.open({at: url, serviceWorkers: 'allow', deviceScaleFactor});
+// A page of the site at `url` (its page `at`, relative to it) whose service worker is
+// allowed, in a fresh context of its own.
+async function openWithWorker(t, url, deviceScaleFactor = 1, at = '') {
+  const page = await t.open({at: url, url: new URL(at, url).href, serviceWorkers: 'allow', deviceScaleFactor});
   await page.waitForLoadState('load');
   return page;
 }
@@ -62,61 +64,68 @@ async function playWinningGame(page) {
   return game;
 }
 
-export const tests = {
-  async 'installable: the manifest, its icons at the sizes they claim, no installability error'(t) {
-    t.needs(['chromium'], 'installing an app is Chromium\'s alone (its DevTools protocol reports installability)');
-    // Chromium installs nothing from a private window: a profile of its own.
-    const profile = await fs.mkdtemp(path.join(os.tmpdir(), 'cinco-profile-'));
-    const context = await chromium.launchPersistentContext(profile, {executablePath: kChromium,
-      headless: true, args: ['--no-sandbox', '--disable-gpu'], locale: 'pt-BR'});
-    try {
-      const page = context.pages()[0] ?? await context.newPage();
-      watch(page, t.site, t.problems);
-      await page.goto(t.site);
-      await ready(page);
-      await page.evaluate(() => navigator.serviceWorker.ready);
-      const cdp = await context.newCDPSession(page);
-      assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+// The page at `url`, in `language`, is an app of its own that Chromium would install.
+async function installable(t, language, url, lang) {
+  // Chromium installs nothing from a private window: a profile of its own.
+  const profile = await fs.mkdtemp(path.join(os.tmpdir(), 'cinco-profile-'));
+  const context = await chromium.launchPersistentContext(profile, {executablePath: kChromium,
+    headless: true, args: ['--no-sandbox', '--disable-gpu'], locale: lang});
+  try {
+    const page = context.pages()[0] ?? await context.newPage();
+    watch(page, t.site, t.problems);
+    await page.goto(url);
+    await ready(page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const cdp = await context.newCDPSession(page);
+    assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
 
-      // The app is the site's folder: two copies on one host are two apps.
-      assert.equal((await cdp.send('Page.getAppId')).appId, t.site);
-      const {url, data, errors} = await cdp.send('Page.getAppManifest');
-      assert.deepEqual(errors, []);
-      const manifest = JSON.parse(data);
-      const themeColour = await page.evaluate(() => ({
-        meta: document.querySelector('meta[name=theme-color]').content,
-        page: getComputedStyle(document.body).backgroundColor,
-      }));
-      assert.deepEqual(
-        {name: manifest.name, lang: manifest.lang, start: manifest.start_url, scope: manifest.scope,
-          display: manifest.display, background: manifest.background_color, theme: manifest.theme_color},
-        {name: 'Cinco Pistas', lang: 'pt-BR', start: './', scope: './', display: 'standalone',
-          background: themeColour.meta, theme: themeColour.meta});
-      assert.ok(manifest.short_name && manifest.short_name.length <= 12, manifest.short_name);
-      assert.ok(manifest.description);
-      // The colour the app starts on is the page's own.
-      const [r, g, b] = themeColour.page.match(/\d+/g).map(Number);
-      assert.equal(themeColour.meta.toLowerCase(), '#' + [r, g, b].map((v) => v.toString(16).padStart(2, '0')).join(''));
+    // The app is the page's folder: two copies on one host are two apps, and each
+    // language is one.
+    assert.equal((await cdp.send('Page.getAppId')).appId, url);
+    const {url: manifestUrl, data, errors} = await cdp.send('Page.getAppManifest');
+    assert.deepEqual(errors, []);
+    const manifest = JSON.parse(data);
+    const themeColour = await page.evaluate(() => ({
+      meta: document.querySelector('meta[name=theme-color]').content,
+      page: getComputedStyle(document.body).backgroundColor,
+    }));
+    assert.deepEqual(
+      {name: manifest.name, lang: manifest.lang, start: manifest.start_url, scope: manifest.scope,
+        display: manifest.display, background: manifest.background_color, theme: manifest.theme_color},
+      {name: 'Cinco Pistas', lang, start: './', scope: language === 'pt' ? './' : '../',
+        display: 'standalone', background: themeColour.meta, theme: themeColour.meta});
+    assert.ok(manifest.short_name && manifest.short_name.length <= 12, manifest.short_name);
+    assert.equal(manifest.description, say(language, kDescription));
+    // The colour the app starts on is the page's own.
+    const [r, g, b] = themeColour.page.match(/\d+/g).map(Number);
+    assert.equal(themeColour.meta.toLowerCase(), '#' + [r, g, b].map((v) => v.toString(16).padStart(2, '0')).join(''));
 
-      const purposes = new Set();
-      for (const icon of manifest.icons) {
-        const response = await page.request.get(new URL(icon.src, url).href);
-        assert.equal(response.headers()['content-type'], 'image/png', icon.src);
-        const {width, height, colourType} = pngHeader(await response.body());
-        assert.equal(`${width}x${height}`, icon.sizes, icon.src);
-        // A maskable icon is cut to any shape: it has no transparent corners.
-        if (icon.purpose === 'maskable')
-          assert.equal(colourType, 2, `${icon.src} is opaque RGB`);
-        purposes.add(`${icon.purpose} ${icon.sizes}`);
-      }
-      for (const wanted of ['any 192x192', 'any 512x512', 'maskable 512x512'])
-        assert.ok(purposes.has(wanted), `an icon for ${wanted}`);
-      const touch = await page.evaluate(() => document.querySelector('link[rel=apple-touch-icon]').href);
-      assert.equal((await page.request.get(touch)).status(), 200);
-    } finally {
-      await context.close();
-      await fs.rm(profile, {recursive: true, force: true});
+    const purposes = new Set();
+    for (const icon of manifest.icons) {
+      const response = await page.request.get(new URL(icon.src, manifestUrl).href);
+      assert.equal(response.headers()['content-type'], 'image/png', icon.src);
+      const {width, height, colourType} = pngHeader(await response.body());
+      assert.equal(`${width}x${height}`, icon.sizes, icon.src);
+      // A maskable icon is cut to any shape: it has no transparent corners.
+      if (icon.purpose === 'maskable')
+        assert.equal(colourType, 2, `${icon.src} is opaque RGB`);
+      purposes.add(`${icon.purpose} ${icon.sizes}`);
     }
+    for (const wanted of ['any 192x192', 'any 512x512', 'maskable 512x512'])
+      assert.ok(purposes.has(wanted), `an icon for ${wanted}`);
+    const touch = await page.evaluate(() => document.querySelector('link[rel=apple-touch-icon]').href);
+    assert.equal((await page.request.get(touch)).status(), 200);
+  } finally {
+    await context.close();
+    await fs.rm(profile, {recursive: true, force: true});
+  }
+}
+
+export const tests = {
+  async 'installable in each language: the manifest, its icons at the sizes they claim, no installability error'(t) {
+    t.needs(['chromium'], 'installing an app is Chromium\'s alone (its DevTools protocol reports installability)');
+    for (const [language, {page: folder, lang}] of Object.entries(kLanguages))
+      await installable(t, language, new URL(folder, t.site).href, lang);
   },
 
   async 'offline from the first visit: controlled from the second load, a whole game without network'(t) {
@@ -126,28 +135,33 @@ export const tests = {
     for (const wanted of ['index.html', 'cinco.js', 'cinco.wasm', 'pictures/img_lv4@1x.png',
       'fonts/tahoma.woff2', 'manifest.webmanifest'])
       assert.ok(files.includes(wanted), `${wanted} is kept offline`);
+    for (const wanted of ['en/index.html', 'en/credits.html', 'en/manifest.webmanifest',
+      'pictures/img_lv3.en@1x.png'])
+      assert.ok(files.includes(wanted), `${wanted} is kept offline`);
+    // Each level's picture, and the English one of the picture with words.
     const pictures = files.filter((f) => f.startsWith('pictures/'));
-    assert.equal(pictures.length, 6, pictures.join(' '));
+    assert.equal(pictures.length, 7, pictures.join(' '));
     assert.ok(pictures.every((f) => f.endsWith('@1x.png')), pictures.join(' '));
     assert.ok(!files.some((f) => f.endsWith('.tar.gz')), 'the source archive is not');
 
     // A dense screen keeps the density-2 pictures it has fetched and, offline, shows
     // the density-1 ones in place of the others. Each density on a host of its own,
-    // which goes away once the worker has the site.
-    for (const scale of [1, 2]) {
+    // which goes away once the worker has the site; the first visit at density 1 is
+    // to the English page, which keeps the Portuguese as well, and the other way round.
+    for (const [scale, first] of [[1, 'en/'], [2, '']]) {
       const site = await serveApart(t.siteDir, {prefix: '/jogos/cinco-pistas/'});
       t.finally(site.offline);
-      const page = await openWithWorker(t, site.url, scale);
+      const page = await openWithWorker(t, site.url, scale, first);
       if (await page.evaluate(() => devicePixelRatio) !== scale) {
         t.note(`offline at device scale ${scale} not played: the engine draws this page at ` +
           `${await page.evaluate(() => devicePixelRatio)}`);
         await site.offline();
         continue;
       }
-      const first = await workerState(page);
-      assert.equal(first.scope, site.url);
-      assert.equal(first.controlled, false, 'the first load comes from the network');
-      assert.deepEqual(first.cached.sort(), files.map((f) => new URL(f, site.url).href).sort());
+      const visit = await workerState(page);
+      assert.equal(visit.scope, site.url);
+      assert.equal(visit.controlled, false, 'the first load comes from the network');
+      assert.deepEqual(visit.cached.sort(), files.map((f) => new URL(f, site.url).href).sort());
 
       await page.reload();
       await ready(page);
@@ -162,15 +176,18 @@ export const tests = {
 
       await site.offline();
       await assert.rejects(fetch(site.url), 'the host is gone');
-      for (const url of [site.url, new URL('index.html', site.url).href]) {
+      for (const url of [site.url, new URL('index.html', site.url).href, new URL('en/', site.url).href,
+        new URL('en/index.html', site.url).href]) {
         await page.goto(url);
         await ready(page);
         const game = await playWinningGame(page);
         assert.equal(game.rules.screen().ended, false);
         assert.ok((await readScreen(page)).pictureShown, `offline from ${url} at device scale ${scale}: the last picture is there`);
       }
-      await page.goto(new URL('credits.html', site.url).href);
-      assert.match(await page.locator('h1').innerText(), /créditos e licenças/);
+      for (const [credits, title] of [['credits.html', /créditos e licenças/], ['en/credits.html', /credits and licences/]]) {
+        await page.goto(new URL(credits, site.url).href);
+        assert.match(await page.locator('h1').innerText(), title);
+      }
       await page.context().close();
     }
   },

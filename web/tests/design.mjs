@@ -7,9 +7,54 @@
 // reward in game/ makes the page disagree.
 
 import {execFileSync} from 'node:child_process';
+import {readFileSync} from 'node:fs';
 import {fileURLToPath} from 'node:url';
 
 export const kWindow = {width: 715, height: 661, corner: 30};
+
+// The game's languages: its own, Portuguese, at the site's root, and English in a
+// folder of its own (`page`, relative to the site), each page saying which it is (`lang`).
+export const kLanguages = {pt: {page: '', lang: 'pt-BR'}, en: {page: 'en/', lang: 'en'}};
+export const languageOf = (lang) => Object.keys(kLanguages).find((l) => kLanguages[l].lang === lang);
+
+// A translation's texts, from its catalogue file (po/en.po): each Portuguese text
+// below is the key of its translation.
+function readCatalogue(file) {
+  const entries = new Map();
+  // A PO file's strings are quoted and escaped as JSON's are.
+  let field = null, id = '', str = '';
+  const flush = () => {
+    if (id)
+      entries.set(id, str);
+    id = str = '';
+  };
+  for (const line of readFileSync(file, 'utf8').split('\n')) {
+    const start = line.match(/^(msgid|msgstr) (".*")$/);
+    if (start && start[1] === 'msgid')
+      flush();
+    if (start)
+      field = start[1];
+    else if (!line.startsWith('"'))
+      field = null;
+    const text = start ? start[2] : line;
+    if (field === 'msgid')
+      id += JSON.parse(text);
+    else if (field === 'msgstr')
+      str += JSON.parse(text);
+  }
+  flush();
+  return entries;
+}
+const kCatalogues = {en: readCatalogue(fileURLToPath(new URL('../../po/en.po', import.meta.url)))};
+
+// `text` in `language`, as the game looks it up: one the catalogue lacks ("000") is
+// the same in every language. A line break is "\r" in the catalogue, "\n" on the page.
+export function say(language, text) {
+  if (language === 'pt')
+    return text;
+  const translated = kCatalogues[language].get(text.replace(/\n/g, '\r'));
+  return translated ? translated.replace(/\r/g, '\n') : text;
+}
 
 // Every control as the window's description (game/form.h) has it, which the site's
 // generator prints: name, parent, left, top, width, height, caption at start, visible
@@ -82,6 +127,17 @@ export const kQuestionLines = [
   ['Game over ...                O verdadeiro jogo começa agora.'],
 ];
 
+// What the game is, in a sentence, as the pages and the app's manifest give it.
+export const kDescription = 'Cinco quebra-cabeças de dedução: uma imagem, uma pergunta e uma pontuação.';
+
+// The lines of the English questions the native window draws (docs/screenshots/level3-en.png
+// and level5-en.png): those of the other levels are held to the same rule by their widths.
+export const kEnglishQuestionLines = {
+  3: ['Species of ants, labelled "A" to "N", are destroying a certain plant.',
+    'Plots of land were fenced off according to the kind of ant. Which', 'species does the most harm to the crop? '],
+  5: ['Game over ...                The real game begins now.'],
+};
+
 export const kButtons = ['Button1', 'Button2', 'Button3', 'Button4', 'Button5'];
 export const kBoxes = ['CheckBox1', 'CheckBox2', 'CheckBox3', 'CheckBox4', 'CheckBox5'];
 export const kPictureNames = Object.keys(kPictures);
@@ -109,20 +165,24 @@ export const kRightBoxes = {2: ['CheckBox2', 'CheckBox5'], 3: ['CheckBox5'], 4: 
 export const kWrongBoxes = {2: ['CheckBox2', 'CheckBox5', 'CheckBox1'], 3: ['CheckBox3'], 4: []};
 
 // The lines of lbl_score on the game-over screen.
-export function finalScoreLines(score) {
+export function finalScoreLines(score, language = 'pt') {
   const lines = [String(score)];
+  const verdict = (text) => lines.push(...say(language, text).split('\n'));
   if (score === 191)
-    lines.push('Congratulations!');
+    verdict('Congratulations!');
   if (score === 101)
-    lines.push('Errou a', 'formiga');
+    verdict('Errou a\nformiga');
   if (score % 2 === 0)
-    lines.push('Errou a', 'mais fácil');
+    verdict('Errou a\nmais fácil');
   return lines;
 }
 
 // The rules, played out: what every click does, and what the screen then shows.
+// The screen is shown in `language`, which may be set at any time: the rules keep
+// the game's own texts, and the screen says them in it.
 export class Rules {
-  constructor() {
+  constructor(language = 'pt') {
+    this.language = language;
     this.lvl = 0;
     this.score = 0;
     this.valor = 0;
@@ -191,15 +251,20 @@ export class Rules {
           this.toggle(b);
       kBoxes.forEach((b, i) => { this.captions[b] = kBoxCaptions[lvl][i]; });
     }
-    if (lvl === 5)
-      this.captions.lbl_score = finalScoreLines(this.score).join('\n');
+  }
+
+  // A text of the game in the screen's language.
+  say(text) {
+    return say(this.language, text);
   }
 
   // What the page must show: every control's visibility and caption, the ticks.
   screen() {
     const controls = {};
     for (const c of kLayout)
-      controls[c.name] = {visible: this.visible.has(c.name), caption: this.captions[c.name]};
+      controls[c.name] = {visible: this.visible.has(c.name), caption: this.say(this.captions[c.name])};
+    if (this.lvl === 5)
+      controls.lbl_score.caption = finalScoreLines(this.score, this.language).join('\n');
     for (const b of kBoxes)
       controls[b].checked = this.ticked.has(b);
     return {ended: this.ended, controls};

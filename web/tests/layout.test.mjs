@@ -1,8 +1,8 @@
 // layout.test.mjs: the window as the design lays it out: places, faces, colours, pictures, shape.
 // SPDX-License-Identifier: GPL-2.0-or-later
 import assert from 'node:assert/strict';
-import {kBoxCaptions, kBoxes, kButtonCaptions, kButtons, kColours, kFonts, kLayout, kPictures, kQuestionLines,
-  kWindow, windowRect} from './design.mjs';
+import {kBoxCaptions, kBoxes, kButtonCaptions, kButtons, kColours, kEnglishQuestionLines, kFonts, kLanguages, kLayout,
+  kPictures, kQuestionLines, kQuestions, kWindow, say, windowRect} from './design.mjs';
 import {clickAt, windowBox} from './harness.mjs';
 import {Game} from './play.mjs';
 import {decodePng, pixel} from './pixels.mjs';
@@ -27,80 +27,115 @@ function controlsOnPage(page) {
 
 const kTags = {Panel1: 'div', lbl: 'div', Label: 'div', img: 'div', Button: 'button', btn: 'button', CheckBox: 'label'};
 
+// What differs from the layout table on the page in `language`, one a line: every control's
+// place, kind, first caption and visibility, and that every caption the rules give an
+// answer control fits it (the hidden controls measured where they would appear).
+async function layoutFaults(t, language) {
+  const page = await t.open({url: new URL(kLanguages[language].page, t.site).href});
+  const shown = await controlsOnPage(page);
+  await page.evaluate(() => document.querySelectorAll('#Form1 [hidden]').forEach((e) => { e.hidden = false; }));
+  const all = await controlsOnPage(page);
+  assert.deepEqual(Object.keys(all).sort(), kLayout.map((c) => c.name).sort());
+  const wrong = [];
+  for (const c of kLayout) {
+    const got = all[c.name];
+    const tag = kTags[Object.keys(kTags).find((k) => c.name.startsWith(k))];
+    // The question's lines are measured by the test of its lines.
+    const want = {parent: c.parent, left: c.left, top: c.top, tag, caption: say(language, c.caption),
+      visible: c.visible, fits: c.name === 'lbl_problem' ? got.fits : true};
+    if (c.width > 0)
+      want.width = c.width;
+    if (c.height > 0)
+      want.height = c.height;
+    for (const [key, value] of Object.entries(want)) {
+      const have = key === 'visible' ? shown[c.name].visible : got[key];
+      if (have !== value)
+        wrong.push(`${c.name}.${key}: page ${JSON.stringify(have)}, design ${JSON.stringify(value)}`);
+    }
+  }
+  // The question wraps within its width; its three lines stay above the panel.
+  if (!(all.lbl_problem.height > 2 * 24 && all.lbl_problem.height < 136 - 24))
+    wrong.push(`lbl_problem is ${all.lbl_problem.height} px high`);
+  // Every caption the later levels give the answer controls fits them as well.
+  const later = [...kButtonCaptions[1].map((text, i) => [kButtons[i], text]),
+    ...kBoxCaptions.slice(3, 4).flatMap((captions) => captions.map((text, i) => [kBoxes[i], text])),
+    ...kBoxCaptions.slice(4, 5).flatMap((captions) => captions.map((text, i) => [kBoxes[i], text]))]
+    .map(([name, text]) => [name, say(language, text)]);
+  const overflowing = await page.evaluate((later) => later.filter(([name, text]) => {
+    const el = document.getElementById(name);
+    (el.querySelector('.caption') || el).textContent = text;
+    return el.scrollWidth > el.clientWidth || el.scrollHeight > el.clientHeight;
+  }), later);
+  for (const [name, text] of overflowing)
+    wrong.push(`${name}: "${text}" does not fit`);
+  return wrong;
+}
+
+// What differs, on the page in `language`, from the lines the window draws each question in.
+async function questionFaults(t, language) {
+  const page = await t.open({url: new URL(kLanguages[language].page, t.site).href});
+  const game = await new Game(page).start();
+  const lines = () => page.evaluate(() => {
+    const label = document.getElementById('lbl_problem');
+    const spans = [...label.querySelectorAll('.line')];
+    return {text: label.textContent, lines: spans.map((s) => s.textContent),
+      // Each line drawn as one, under the one before.
+      drawn: spans.every((s, i) => s.getClientRects().length === 1 &&
+        (i === 0 || s.getBoundingClientRect().top > spans[i - 1].getBoundingClientRect().bottom - 1)),
+      widest: Math.max(...spans.map((s) => s.getBoundingClientRect().width))};
+  });
+  // WebKitGTK lays text out at hinted whole-pixel widths: its lines come out up to
+  // 2.5 % wider than the face's (682.0 px for 665.1 at level 3), the words the same.
+  const widest = 669 * (t.engine.name === 'webkit' ? 1.03 : 1);
+  const wrong = [], widths = [];
+  const check = async (level) => {
+    const got = await lines();
+    widths.push(got.widest.toFixed(1));
+    // The native window's lines where they are known, else the words of the question.
+    const native = language === 'pt' ? kQuestionLines[level] : kEnglishQuestionLines[level];
+    const want = native ? {text: native.join(' '), lines: native, drawn: true}
+      : {text: say(language, kQuestions[level]), drawn: true};
+    for (const key of Object.keys(want))
+      if (JSON.stringify(got[key]) !== JSON.stringify(want[key]))
+        wrong.push(`level ${level}: ${key} on the page ${JSON.stringify(got[key])}`);
+    if (got.widest > widest)
+      wrong.push(`level ${level}: a line ${got.widest} px wide`);
+  };
+  await check(0);
+  for (const [level, clicks] of [[1, ['Button3']], [2, ['Button2']], [3, ['btnOk']], [4, ['btnOk']], [5, ['btnOk']]]) {
+    for (const name of clicks)
+      await game.click(name);
+    await check(level);
+  }
+  t.note(`${language}: widest line per level: ${widths.join(', ')} px`);
+  return wrong;
+}
+
 export const tests = {
-  async 'every control has its place, caption and visibility from the layout table'(t) {
-    const page = await t.open();
-    // The hidden controls are measured where they would appear.
-    const shown = await controlsOnPage(page);
-    await page.evaluate(() => document.querySelectorAll('#Form1 [hidden]').forEach((e) => { e.hidden = false; }));
-    const all = await controlsOnPage(page);
-    assert.deepEqual(Object.keys(all).sort(), kLayout.map((c) => c.name).sort());
+  async 'every control has its place, caption and visibility from the layout table, in each language'(t) {
     const wrong = [];
-    for (const c of kLayout) {
-      const got = all[c.name];
-      const tag = kTags[Object.keys(kTags).find((k) => c.name.startsWith(k))];
-      // The question's lines are measured by the test of its lines.
-      const want = {parent: c.parent, left: c.left, top: c.top, tag, caption: c.caption,
-        visible: c.visible, fits: c.name === 'lbl_problem' ? got.fits : true};
-      if (c.width > 0)
-        want.width = c.width;
-      if (c.height > 0)
-        want.height = c.height;
-      for (const [key, value] of Object.entries(want)) {
-        const have = key === 'visible' ? shown[c.name].visible : got[key];
-        if (have !== value)
-          wrong.push(`${c.name}.${key}: page ${JSON.stringify(have)}, design ${JSON.stringify(value)}`);
-      }
-    }
-    assert.deepEqual(wrong, []);
-    // The question wraps within its width; its three lines stay above the panel.
-    assert.ok(all.lbl_problem.height > 2 * 24 && all.lbl_problem.height < 136 - 24,
-      `lbl_problem is ${all.lbl_problem.height} px high`);
-  },
-
-  async 'the question breaks where the native window breaks it, at every level'(t) {
-    const page = await t.open();
-    const game = await new Game(page).start();
-    const lines = () => page.evaluate(() => {
-      const label = document.getElementById('lbl_problem');
-      const spans = [...label.querySelectorAll('.line')];
-      return {text: label.textContent, lines: spans.map((s) => s.textContent),
-        // Each line drawn as one, under the one before.
-        drawn: spans.every((s, i) => s.getClientRects().length === 1 &&
-          (i === 0 || s.getBoundingClientRect().top > spans[i - 1].getBoundingClientRect().bottom - 1)),
-        widest: Math.max(...spans.map((s) => s.getBoundingClientRect().width))};
-    });
-    // WebKitGTK lays text out at hinted whole-pixel widths: its lines come out up to
-    // 2.5 % wider than the face's (682.0 px for 665.1 at level 3), the words the same.
-    const widest = 669 * (t.engine.name === 'webkit' ? 1.03 : 1);
-    const wrong = [], widths = [];
-    const check = async (level) => {
-      const got = await lines();
-      widths.push(got.widest.toFixed(1));
-      const want = {text: kQuestionLines[level].join(' '), lines: kQuestionLines[level], drawn: true};
-      for (const key of Object.keys(want))
-        if (JSON.stringify(got[key]) !== JSON.stringify(want[key]))
-          wrong.push(`level ${level}: ${key} on the page ${JSON.stringify(got[key])}`);
-      if (got.widest > widest)
-        wrong.push(`level ${level}: a line ${got.widest} px wide`);
-    };
-    await check(0);
-    for (const [level, clicks] of [[1, ['Button3']], [2, ['Button2']], [3, ['btnOk']], [4, ['btnOk']], [5, ['btnOk']]]) {
-      for (const name of clicks)
-        await game.click(name);
-      await check(level);
-    }
-    t.note(`widest line per level: ${widths.join(', ')} px`);
+    for (const language of Object.keys(kLanguages))
+      wrong.push(...(await layoutFaults(t, language)).map((w) => `${language}: ${w}`));
     assert.deepEqual(wrong, []);
   },
 
-  async 'answer captions are as wide as the site\'s face makes them'(t) {
+  async 'the question breaks where the native window breaks it, at every level, in each language'(t) {
+    const wrong = [];
+    for (const language of Object.keys(kLanguages))
+      wrong.push(...(await questionFaults(t, language)).map((w) => `${language}: ${w}`));
+    assert.deepEqual(wrong, []);
+  },
+
+  async 'answer captions are as wide as the site\'s face makes them, in each language'(t) {
     const page = await t.open();
     const captions = {};
-    kButtonCaptions.flat().forEach((text, i) => { captions[`${kButtons[i % 5]} ${text}`] = [kButtons[i % 5], text]; });
-    kBoxCaptions.filter(Boolean).flat().forEach((text, i) => { captions[`${kBoxes[i % 5]} ${text}`] = [kBoxes[i % 5], text]; });
-    captions['btnOk É isso!'] = ['btnOk', 'É isso!'];
-    captions['btn_sair Sair'] = ['btn_sair', 'Sair'];
+    for (const language of Object.keys(kLanguages)) {
+      const add = (name, text) => { captions[`${name} ${say(language, text)}`] = [name, say(language, text)]; };
+      kButtonCaptions.flat().forEach((text, i) => add(kButtons[i % 5], text));
+      kBoxCaptions.filter(Boolean).flat().forEach((text, i) => add(kBoxes[i % 5], text));
+      add('btnOk', 'É isso!');
+      add('btn_sair', 'Sair');
+    }
     const widths = await page.evaluate(async (captions) => {
       await document.fonts.ready;
       const out = {};

@@ -7,6 +7,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {promisify} from 'node:util';
+import {kLanguages} from './design.mjs';
 import {kChromium} from './harness.mjs';
 
 const kLighthouse = path.join(path.dirname(fileURLToPath(import.meta.url)), '../node_modules/.bin/lighthouse');
@@ -48,10 +49,18 @@ export function summary(report) {
 // own at load (the old rehearsal of a whole game, say) stays below.
 const kPerformanceFloor = 90;
 
+// The English page is the Portuguese one's files and work in other words: it gets
+// one run, held to the same scores and to the floor, and the machine's noise is
+// left to the Portuguese page's runs.
 async function check(t, form, extra) {
+  for (const [language, {page}] of Object.entries(kLanguages))
+    await checkPage(t, new URL(page, t.site).href, `${form}, ${language}`, extra, language === 'pt' ? 3 : 1);
+}
+
+async function checkPage(t, url, form, extra, runs) {
   let best = -1;
-  for (let run = 1; run <= 3 && best < 100; ++run) {
-    const report = await lighthouse(t.site, extra);
+  for (let run = 1; run <= runs && best < 100; ++run) {
+    const report = await lighthouse(url, extra);
     const {scores, lost} = summary(report);
     t.note(`${form}, run ${run}: ${scores} (Lighthouse ${report.lighthouseVersion})`);
     for (const [id, category] of Object.entries(report.categories)) {
@@ -62,16 +71,16 @@ async function check(t, form, extra) {
     if (best < 100)
       t.note(`  performance lost: ${lost.filter((l) => l.startsWith('performance')).join('; ')}`);
   }
-  assert.ok(best >= kPerformanceFloor, `${form}: performance at best ${best} in three runs`);
+  assert.ok(best >= kPerformanceFloor, `${form}: performance at best ${best} in ${runs} run(s)`);
 }
 
 export const tests = {
-  async 'Lighthouse: 100 for accessibility, best practices and SEO on a phone; performance as the machine allows'(t) {
+  async 'Lighthouse: 100 for accessibility, best practices and SEO on a phone, in each language; performance as the machine allows'(t) {
     t.needs(['chromium'], 'Lighthouse audits in Chromium alone');
     await check(t, 'mobile', []);
   },
 
-  async 'Lighthouse: 100 for accessibility, best practices and SEO on a desktop; performance as the machine allows'(t) {
+  async 'Lighthouse: 100 for accessibility, best practices and SEO on a desktop, in each language; performance as the machine allows'(t) {
     t.needs(['chromium'], 'Lighthouse audits in Chromium alone');
     await check(t, 'desktop', ['--preset=desktop']);
   },

@@ -1,7 +1,7 @@
 // phone.test.mjs: below 715 × 661 the page lays the controls out for a phone; from there up, the window at 1:1.
 // SPDX-License-Identifier: GPL-2.0-or-later
 import assert from 'node:assert/strict';
-import {kColours, kPictures} from './design.mjs';
+import {kColours, kLanguages, kPictures} from './design.mjs';
 import {kPhones, windowBox} from './harness.mjs';
 import {Game} from './play.mjs';
 
@@ -74,16 +74,21 @@ function phoneFaults(m) {
   return out;
 }
 
+// The phones that show the English page; the others, the Portuguese.
+const kEnglishPhones = new Set(['small', 'side']);
+
 export const tests = {
-  async 'on phones upright and on their side: touch targets, text sizes, no sideways scroll'(t) {
+  async 'on phones upright and on their side: touch targets, text sizes, no sideways scroll, in each language'(t) {
     for (const [phone, options] of Object.entries(kPhones)) {
       // The theme is light, whatever the system prefers.
-      const page = await t.open({...options, colorScheme: 'dark'});
+      const language = kEnglishPhones.has(phone) ? 'en' : 'pt';
+      const page = await t.open({url: new URL(kLanguages[language].page, t.site).href, ...options,
+        colorScheme: 'dark'});
       const game = await new Game(page, {phone: true}).start();
       const faults = [];
       const check = async () => {
         const m = await measure(page);
-        faults.push(...phoneFaults(m).map((f) => `${phone}, level ${game.rules.lvl}: ${f}`));
+        faults.push(...phoneFaults(m).map((f) => `${phone} (${language}), level ${game.rules.lvl}: ${f}`));
         if (m.background !== 'rgb(227, 229, 234)' || m.scheme !== 'light')
           faults.push(`${phone}: background ${m.background}, colour scheme ${m.scheme}`);
         return m;

@@ -1,9 +1,10 @@
 // play.mjs: plays the page and the rules side by side, checking the screen after every step.
 // SPDX-License-Identifier: GPL-2.0-or-later
-import {Rules} from './design.mjs';
+import {languageOf, Rules} from './design.mjs';
 import {clickControl, readScreen, screenDiff, windowBox} from './harness.mjs';
 
-// One game on one page: each click goes to the page and to the rules alike.
+// One game on one page: each click goes to the page and to the rules alike, the
+// rules in the page's language.
 // `phone`: the page has the phone layout, and every click is a tap on the control.
 export class Game {
   constructor(page, {phone = false} = {}) {
@@ -15,6 +16,10 @@ export class Game {
   }
 
   async start() {
+    const language = languageOf(await this.page.evaluate(() => document.documentElement.lang));
+    if (!language)
+      throw new Error('the page is in none of the game\'s languages');
+    this.rules.language = language;
     this.box = this.phone ? null : await windowBox(this.page);
     await this.check();
     return this;
@@ -35,7 +40,7 @@ export class Game {
     if (!expected.ended) {
       const score = expected.controls.lbl_score.caption;
       if (score !== '000')
-        this.announced = `Pontuação: ${score.split('\n').join('. ')}`;
+        this.announced = this.rules.say('Pontuação: %s').replace('%s', score.split('\n').join('. '));
       if (actual.announced !== this.announced)
         diff.push(`announced: page ${JSON.stringify(actual.announced)}, expected ${JSON.stringify(this.announced)}`);
     }

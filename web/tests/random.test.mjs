@@ -4,7 +4,7 @@
 // CINCO_WEB_GAMES sets the number of games (200 unless told), CINCO_WEB_SEED the
 // first seed; a failed game names its seed, which replays it alone:
 //   CINCO_WEB_SEED=<seed> CINCO_WEB_GAMES=1 web/test random
-import {kLayout, windowRect} from './design.mjs';
+import {kLanguages, kLayout, windowRect} from './design.mjs';
 import {clickAt, kPhones, ready} from './harness.mjs';
 import {Game} from './play.mjs';
 
@@ -100,7 +100,7 @@ async function playOnPhone(page, seed) {
   const under = (x, y) => page.evaluate(([x, y]) =>
     document.elementFromPoint(x, y)?.closest('#Form1 .control')?.id ?? null, [x, y]);
   const nearAnswer = (x, y) => page.evaluate(([x, y]) => [-16, 0, 16].some((dx) => [-16, 0, 16].some((dy) =>
-    document.elementFromPoint(x + dx, y + dy)?.closest('#Form1 .button, #Form1 .box'))), [x, y]);
+    document.elementFromPoint(x + dx, y + dy)?.closest('#Form1 .button, #Form1 .box, #idioma'))), [x, y]);
   // A second tap finds what the first has put under the finger.
   const tapPoint = async (x, y, count = 1) => {
     for (let i = 0; i < count; ++i) {
@@ -127,7 +127,9 @@ async function playOnPhone(page, seed) {
       await tapPoint(...await pointIn(pick(visible)));
     else if (roll < 0.93) {
       let x, y;
-      // Away from every answer control: the browser moves a tap near one onto it.
+      // Away from every answer control: the browser moves a tap near one onto it;
+      // and from the link to the other language, which leaves the game as a link
+      // does (language.test.mjs follows it).
       do {
         x = Math.floor(random() * width);
         y = Math.floor(random() * height);
@@ -141,13 +143,19 @@ async function playOnPhone(page, seed) {
   return rules;
 }
 
+// A game's page by its seed: one game in four is played on the English page.
+const languageOf = (seed) => (seed % 4 === 3 ? 'en' : 'pt');
+
 async function playMany(t, {games, open = {}, play}) {
   const page = await t.open(open);
   const ends = {ended: 0, scores: new Set()};
+  const played = {pt: 0, en: 0};
   for (let g = 0; g < games; ++g) {
     const seed = kFirstSeed + g;
-    if (g > 0) {
-      await page.goto(t.site);
+    const language = languageOf(seed);
+    played[language]++;
+    if (g > 0 || language !== 'pt') {
+      await page.goto(new URL(kLanguages[language].page, t.site).href);
       await ready(page);
     }
     try {
@@ -162,8 +170,8 @@ async function playMany(t, {games, open = {}, play}) {
       throw e;
     }
   }
-  t.note(`${games} games from seed ${kFirstSeed}: ${ends.ended} left by Sair, ` +
-    `${ends.scores.size} different final scores`);
+  t.note(`${games} games from seed ${kFirstSeed} (${played.pt} in Portuguese, ${played.en} in English): ` +
+    `${ends.ended} left by Sair, ${ends.scores.size} different final scores`);
 }
 
 export const tests = {

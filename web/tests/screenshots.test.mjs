@@ -12,7 +12,7 @@ import assert from 'node:assert/strict';
 import {mkdirSync, readFileSync, writeFileSync} from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {kWindow, windowRect} from './design.mjs';
+import {kLanguages, kWindow, windowRect} from './design.mjs';
 import {kPhones} from './harness.mjs';
 import {Game} from './play.mjs';
 import {decodePng, difference} from './pixels.mjs';
@@ -96,49 +96,62 @@ const kPhoneLimits = {
   webkit: {mean: 0.8, share: 0.018, region: 5},
 };
 
+// The winning game's screens `levels` on the page in `language`, each saved and held to
+// the native window's in that language (level3.png, level3-en.png).
+async function windowShots(t, language, levels) {
+  const page = await t.open({url: new URL(kLanguages[language].page, t.site).href,
+    viewport: {width: 715, height: 661}});
+  await page.evaluate(() => document.fonts.ready);
+  const game = await new Game(page).start();
+  mkdirSync(kOut, {recursive: true});
+  const report = [];
+  const suffix = language === 'pt' ? '' : `-${language}`;
+  const shot = async (level) => {
+    if (!levels.includes(level))
+      return;
+    await page.mouse.move(0, 0); // no colour of the pointer in the picture
+    await painted(page);
+    const png = await page.screenshot({clip: {x: 0, y: 0, width: 715, height: 661}});
+    writeFileSync(path.join(kOut, `${named(t)}-level${level}${suffix}.png`), png);
+    const web = await decodePng(page, png);
+    const native = await decodePng(page, readFileSync(path.join(kNative, `level${level}${suffix}.png`)));
+    const d = difference(web, native);
+    let worst = ['', {mean: 0}];
+    const faults = [];
+    for (const [name, region] of regionsOf(game.rules.screen())) {
+      // WebKit gives a button no focus when it is clicked; the window does (and draws it so).
+      if (t.engine.name === 'webkit' && name === game.steps.at(-1) && !name.startsWith('CheckBox'))
+        continue;
+      const r = difference(web, native, region);
+      if (r.mean > worst[1].mean)
+        worst = [name, r];
+      if (r.mean > kRegionLimit)
+        faults.push(`${name} differs by ${r.mean.toFixed(1)}`);
+    }
+    const ink = [scoreInk(web), scoreInk(native)];
+    const inkApart = Math.max(...[0, 1, 2].map((c) => Math.abs(ink[0][c] - ink[1][c])));
+    if (inkApart > kInkLimit)
+      faults.push(`the score's ink ${ink[0]} against the window's ${ink[1]}`);
+    report.push(`${language}, level ${level}: mean difference ${d.mean.toFixed(2)} of 255, ` +
+      `${(100 * d.changedShare).toFixed(1)} % of pixels clearly different; ` +
+      `most in a control or corner: ${worst[0]} ${worst[1].mean.toFixed(1)}; score's ink ${inkApart} apart`);
+    const limit = kLimits[t.engine.name];
+    if (d.mean >= limit.mean || d.changedShare >= limit.share)
+      faults.push('the whole window differs more than it does');
+    assert.deepEqual(faults, [], report.at(-1));
+  };
+  await winningGame(game, shot);
+  for (const line of report)
+    t.note(line);
+  t.note(`screenshots in ${kOut}`);
+}
+
 export const tests = {
-  async 'every level looks like the native window'(t) {
-    const page = await t.open({viewport: {width: 715, height: 661}});
-    await page.evaluate(() => document.fonts.ready);
-    const game = await new Game(page).start();
-    mkdirSync(kOut, {recursive: true});
-    const report = [];
-    const shot = async (level) => {
-      await page.mouse.move(0, 0); // no colour of the pointer in the picture
-      await painted(page);
-      const png = await page.screenshot({clip: {x: 0, y: 0, width: 715, height: 661}});
-      writeFileSync(path.join(kOut, `${named(t)}-level${level}.png`), png);
-      const web = await decodePng(page, png);
-      const native = await decodePng(page, readFileSync(path.join(kNative, `level${level}.png`)));
-      const d = difference(web, native);
-      let worst = ['', {mean: 0}];
-      const faults = [];
-      for (const [name, region] of regionsOf(game.rules.screen())) {
-        // WebKit gives a button no focus when it is clicked; the window does (and draws it so).
-        if (t.engine.name === 'webkit' && name === game.steps.at(-1) && !name.startsWith('CheckBox'))
-          continue;
-        const r = difference(web, native, region);
-        if (r.mean > worst[1].mean)
-          worst = [name, r];
-        if (r.mean > kRegionLimit)
-          faults.push(`${name} differs by ${r.mean.toFixed(1)}`);
-      }
-      const ink = [scoreInk(web), scoreInk(native)];
-      const inkApart = Math.max(...[0, 1, 2].map((c) => Math.abs(ink[0][c] - ink[1][c])));
-      if (inkApart > kInkLimit)
-        faults.push(`the score's ink ${ink[0]} against the window's ${ink[1]}`);
-      report.push(`level ${level}: mean difference ${d.mean.toFixed(2)} of 255, ` +
-        `${(100 * d.changedShare).toFixed(1)} % of pixels clearly different; ` +
-        `most in a control or corner: ${worst[0]} ${worst[1].mean.toFixed(1)}; score's ink ${inkApart} apart`);
-      const limit = kLimits[t.engine.name];
-      if (d.mean >= limit.mean || d.changedShare >= limit.share)
-        faults.push('the whole window differs more than it does');
-      assert.deepEqual(faults, [], report.at(-1));
-    };
-    await winningGame(game, shot);
-    for (const line of report)
-      t.note(line);
-    t.note(`screenshots in ${kOut}`);
+  async 'every level looks like the native window; in Chromium, the English ones too'(t) {
+    await windowShots(t, 'pt', [0, 1, 2, 3, 4, 5]);
+    // The English shares the rest: the screens the window has in English, in Chromium.
+    if (t.engine.name === 'chromium')
+      await windowShots(t, 'en', [3, 5]);
   },
 
   async 'at device scale 2 the second puzzle looks like the native window at scale factor 2'(t) {

@@ -1,4 +1,4 @@
-// site.test.mjs: a static site: Portuguese, its title and icon, relative paths only, no network once
+// site.test.mjs: a static site: Portuguese at its root, its title and icon, relative paths only, no network once
 // loaded, its credits and licences. SPDX-License-Identifier: GPL-2.0-or-later
 import assert from 'node:assert/strict';
 import {readScreen, serveApart} from './harness.mjs';
@@ -21,10 +21,17 @@ export const tests = {
 
   async 'every address in the pages is relative to the site folder'(t) {
     const page = await t.open();
-    for (const file of ['index.html', 'credits.html']) {
+    for (const file of ['index.html', 'credits.html', 'en/index.html', 'en/credits.html']) {
       await page.goto(new URL(file, t.site).href);
       await page.waitForLoadState('networkidle');
+      // But the links to the page in another language, which the game's page gives
+      // search engines at the full address it was served from: the other page's there.
+      const alternates = await page.evaluate(() => [...document.querySelectorAll('link[hreflang]')]
+        .map((l) => l.getAttribute('href')));
+      for (const a of alternates)
+        assert.ok(a.startsWith(t.site) || !/^(\/|[a-z]+:)/i.test(a), `${file}: ${a}`);
       const addresses = await page.evaluate(() => [...document.querySelectorAll('[src], [href], [data-src]')]
+        .filter((e) => !e.matches('link[hreflang]'))
         .map((e) => e.getAttribute('src') ?? e.getAttribute('href') ?? e.dataset.src));
       const css = await page.evaluate(() => [...document.styleSheets].flatMap((s) => [...s.cssRules])
         .map((r) => r.cssText).join('\n').match(/url\([^)]*\)/g) ?? []);
