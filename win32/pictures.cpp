@@ -34,8 +34,8 @@ PicSize headerSize(std::span<const std::byte> png) {
 std::wstring renditionName(std::string_view control, int density) {
     std::string name = renditionFileName(control, density, text::language());
     name.resize(name.size() - std::string_view(".png").size());
-    std::replace_if(
-        name.begin(), name.end(), [](char c) { return c == '.' || c == '@'; }, '_');
+    const auto separator = [](char c) { return c == '.' || c == '@'; };
+    std::replace_if(name.begin(), name.end(), separator, '_');
     return widen(name);
 }
 
