@@ -18,19 +18,7 @@ PROGRAM_DIR="$WINEPREFIX/drive_c/Program Files/Cinco Pistas"
 SHORTCUTS=("$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Cinco Pistas.lnk"
            "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Cinco Pistas.lnk")
 shortcut() { for s in "${SHORTCUTS[@]}"; do [ ! -f "$s" ] || return 0; done; return 1; }
-passed=0 failed=0
-
-check() { # check NAME COMMAND...
-    local name=$1
-    shift
-    if "$@"; then
-        echo "[  OK  ] $name"
-        passed=$((passed + 1))
-    else
-        echo "[ FAIL ] $name"
-        failed=$((failed + 1))
-    fi
-}
+. "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 winpath() { printf 'Z:%s' "${1//\//\\}"; }
 
 # The DLLs the program names are all Windows' own: nothing of the compiler's runtime.
@@ -136,5 +124,4 @@ check "the MSI uninstalls cleanly" uninstalls
 check "the next version's MSI installs over it, leaving one product" upgrades
 check "the upgraded program starts and shows Form1" installed_starts
 check "the upgraded product uninstalls cleanly" upgraded_uninstalls
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+summary

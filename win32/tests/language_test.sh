@@ -14,19 +14,7 @@ set -uo pipefail
 BUILD=$1
 PROBE=$BUILD/win32/tests/cinco-win32-probe.exe
 EXE=$BUILD/win32/cinco-pistas.exe
-passed=0 failed=0
-
-check() { # check NAME COMMAND...
-    local name=$1
-    shift
-    if "$@"; then
-        echo "[  OK  ] $name"
-        passed=$((passed + 1))
-    else
-        echo "[ FAIL ] $name"
-        failed=$((failed + 1))
-    fi
-}
+. "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
 # plays LOCALE WANT [ARGUMENT...]: the program started with the user's UI language
 # LOCALE shows Sair's caption WANT ("Sair" or "Quit") and the window's other English
@@ -83,5 +71,4 @@ check "--lang=pt over an English user: Portuguese" plays en_US.UTF-8 Sair --lang
 check "--lang xx: a message box naming the languages it speaks, exit code 2" \
     refuses 'the game does not speak "xx"; it speaks pt and en.' --lang xx
 check "--lang with no language: a message box, exit code 2" refuses "needs a language" --lang
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+summary
