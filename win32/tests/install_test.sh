@@ -63,14 +63,7 @@ installed_starts() {
     pid=$!
     wine "$PROBE" window Form1 60 | tr -d '\r' | sed 's/^/  /'
     rc=${PIPESTATUS[0]}
-    # Closing a window takes a couple of seconds under Wine without a window manager.
-    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
-    if kill -0 "$pid" 2>/dev/null; then
-        echo "  the program is still running 20 s after its window was closed"
-        kill "$pid"
-        return 1
-    fi
-    wait "$pid" || { echo "  it left with code $?"; return 1; }
+    ends_cleanly "$pid" || return 1
     return "$rc"
 }
 

@@ -27,13 +27,7 @@ plays() {
     pid=$!
     texts=$(LC_ALL=$locale wine "$PROBE" texts Form1 60 | tr -d '\r')
     rc=$?
-    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
-    if kill -0 "$pid" 2>/dev/null; then
-        echo "  the program is still running 20 s after its window was closed"
-        kill "$pid"
-        return 1
-    fi
-    wait "$pid" || { echo "  it left with code $?"; return 1; }
+    ends_cleanly "$pid" || return 1
     [ "$rc" -eq 0 ] || { echo "  $texts"; return 1; }
     local other=Quit ok="É isso!"
     [ "$want" = Quit ] && other=Sair ok="That's it!"
