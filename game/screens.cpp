@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "game.h"
 
+#include "line_break.h"
 #include "texts.h"
 
 #include <initializer_list>
@@ -35,7 +36,6 @@ void clearBoxes(Controls& w) {
         w.clearCheck(name);
 }
 
-constexpr std::string_view kLineBreak = "\r";
 // Every answer right but the ants' table.
 constexpr std::int32_t kAllButAnts = 101;
 
