@@ -33,8 +33,15 @@ mergeInto(LibraryManager.library, {
     return false;
   },
 
+  // The page's language, a tag of ASCII letters and hyphens ("pt-BR", "en"),
+  // copied byte by byte: emscripten 3.1.6 gives library code stringToUTF8 and
+  // 3.1.69 only to code that declares it, in a way 3.1.6 does not know.
   page_language: function (out, size) {
-    stringToUTF8(document.documentElement.lang, out, size);
+    var lang = document.documentElement.lang;
+    var n = Math.min(lang.length, size - 1);
+    for (var i = 0; i < n; ++i)
+      HEAPU8[out + i] = lang.charCodeAt(i) & 0x7f;
+    HEAPU8[out + n] = 0;
   },
 
   page_set_caption__deps: ['$pageControl', '$pageCaptionNode', '$pageShowLines'],
