@@ -62,15 +62,6 @@ CommandLine mistake(std::string_view before, std::string_view arg, std::string_v
     return {CommandLine::Action::Mistake, line, {}};
 }
 
-// "pt and en": the languages the game speaks, the last two joined by `last`.
-std::string spokenLanguages(std::string_view last) {
-    const std::vector<std::string_view> all = text::languages();
-    std::string out;
-    for (std::size_t i = 0; i < all.size(); ++i)
-        out.append(i == 0 ? "" : i + 1 == all.size() ? last : ", ").append(all[i]);
-    return out;
-}
-
 } // namespace
 
 CommandLine parseCommandLine(int argc, const char* const argv[]) {
@@ -95,7 +86,7 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
             const std::vector<std::string_view> spoken = text::languages();
             if (std::find(spoken.begin(), spoken.end(), value) == spoken.end())
                 return mistake("--lang: the game does not speak ", value,
-                               "; it speaks " + spokenLanguages(" and "));
+                               "; it speaks " + text::languageList(" and "));
             language = value;
             continue;
         }
@@ -124,7 +115,7 @@ std::string usage() {
            "  -h, --help        show this help and exit\n"
            "  -v, --version     show the version and exit\n"
            "      --lang LANG   play in LANG: " +
-           spokenLanguages(" or ") +
+           text::languageList(" or ") +
            " (by default, the first language\n"
            "                    of LANGUAGE, LC_ALL, LC_MESSAGES or LANG that the game\n"
            "                    speaks, else Portuguese)\n"

@@ -37,6 +37,14 @@ std::vector<std::string_view> languages() {
     return out;
 }
 
+std::string languageList(std::string_view last) {
+    const std::vector<std::string_view> all = languages();
+    std::string out;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        out.append(i == 0 ? "" : i + 1 == all.size() ? last : ", ").append(all[i]);
+    return out;
+}
+
 std::string_view choose(const std::vector<std::string>& locales) {
     for (std::string_view locale : locales) {
         // language[_territory][.codeset][@modifier]

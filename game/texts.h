@@ -26,6 +26,10 @@ inline constexpr std::string_view kOwnLanguage = "pt";
 // order po/LINGUAS lists them.
 std::vector<std::string_view> languages();
 
+// Those languages as a message lists them, the last two joined by `last`: "pt and
+// en" for " and ", "pt, en or fr" for " or ".
+std::string languageList(std::string_view last);
+
 // The language a platform's ordered list of locale names picks ("en_US.UTF-8",
 // "pt_BR", "en", "C"), by gettext's rule: the first one the game speaks wins, by
 // its name without codeset and modifier ("en_US") or else by its language

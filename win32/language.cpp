@@ -15,15 +15,6 @@ namespace cinco::win32 {
 
 namespace {
 
-// "pt and en": the languages the game speaks.
-std::string spokenLanguages() {
-    const std::vector<std::string_view> all = text::languages();
-    std::string out;
-    for (std::size_t i = 0; i < all.size(); ++i)
-        out.append(i == 0 ? "" : i + 1 == all.size() ? " and " : ", ").append(all[i]);
-    return out;
-}
-
 CommandLine mistake(std::string what) {
     return {{}, std::move(what)};
 }
@@ -55,14 +46,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         const std::string_view arg = arguments[i];
         if (arg != "--lang" && !arg.starts_with("--lang="))
             return mistake("The game takes no argument \"" + std::string(arg) +
-                           "\": only --lang and a language, " + spokenLanguages() + ".");
+                           "\": only --lang and a language, " + text::languageList(" and ") + ".");
         if (arg == "--lang" && i + 1 == arguments.size())
-            return mistake("--lang needs a language: " + spokenLanguages() + ".");
+            return mistake("--lang needs a language: " + text::languageList(" and ") + ".");
         const std::string_view value = arg == "--lang" ? arguments[++i] : arg.substr(7);
         const std::vector<std::string_view> spoken = text::languages();
         if (std::find(spoken.begin(), spoken.end(), value) == spoken.end())
             return mistake("--lang: the game does not speak \"" + std::string(value) +
-                           "\"; it speaks " + spokenLanguages() + ".");
+                           "\"; it speaks " + text::languageList(" and ") + ".");
         line.language = value;
     }
     return line;
