@@ -123,6 +123,15 @@ std::vector<std::string_view> tabChain() {
     return chain;
 }
 
+Rect focusMark(const Rect& text, const Rect& control, double scale) {
+    const int x = int(kFocusMarginX * scale + 0.5), y = int(kFocusMarginY * scale + 0.5);
+    const int left = std::max(text.left - x, control.left);
+    const int top = std::max(text.top - y, control.top);
+    const int right = std::min(text.right() + x, control.right());
+    const int bottom = std::min(text.bottom() + y, control.bottom());
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
 std::string hex(std::uint32_t rgb) {
     char text[8];
     std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(rgb & 0xFFFFFFu));

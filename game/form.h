@@ -165,14 +165,31 @@ constexpr const ButtonLook& buttonLook(ButtonState state) {
 
 // Sizes at 96 dots per inch: a button is framed by one line of `frame`, its corners
 // rounded; a check box is a square framed likewise, on `checkBoxBase`, its caption
-// a gap to its right; focus on a box is a dotted line of `boxFocus` round its caption.
+// a gap to its right.
 inline constexpr int kFrameWidth = 1;
 inline constexpr int kButtonCornerRadius = 3;
 inline constexpr int kButtonPaddingX = 6;
 inline constexpr int kButtonPaddingY = 2;
 inline constexpr int kCheckBoxSide = 13;
 inline constexpr int kCheckBoxGap = 4;
-inline constexpr Role kBoxFocus = &Colours::buttonFocused;
+
+// The focus mark. A focused button shows its focus by its face (kButtonLooks) and
+// draws no mark; a focused check box with a caption draws a dotted line, kFrameWidth
+// wide, in `kFocusInk`, round its caption's text (focusMark). The mark shows only
+// while the focus is the keyboard's: Tab brought it there and no click has moved it
+// since. A click focuses without it, as desktops and browsers do.
+constexpr bool marksFocus(Kind kind) {
+    return kind == Kind::CheckBox;
+}
+inline constexpr int kFocusMarginX = 2; // from the caption's text out to the line's outer edge
+inline constexpr int kFocusMarginY = 1;
+inline constexpr Role kFocusInk = &Colours::buttonFocused;
+
+// The rectangle whose outermost pixels the focus mark's line covers: `text`, the
+// box of the caption's text where the box draws it (its advance wide, the face's
+// height high), grown by the margins at `scale` (pixels per pixel at 96 dots per inch,
+// rounded to whole pixels) and kept inside `control`. Both in the same coordinates.
+Rect focusMark(const Rect& text, const Rect& control, double scale = 1);
 
 // The tick of a ticked box: one stroke through three points of the square inside
 // the box's frame, that square taken as kTickSquare units a side.

@@ -63,7 +63,7 @@ void Gdi::build(int dpi, bool highContrast) {
     // GDI draws whole pixels: the tick's stroke rounded.
     tick_ = CreatePen(PS_SOLID, std::max(1, int(form::kTickStroke * dpi / 96 + 0.5)),
                       colour(theme.*form::kTickInk));
-    focus_ = CreatePen(PS_DOT, 1, colour(theme.*form::kBoxFocus));
+    focus_ = CreatePen(PS_DOT, 1, colour(theme.*form::kFocusInk));
 }
 
 HBRUSH Gdi::brush(std::uint32_t rgb) const {

@@ -114,6 +114,32 @@ TEST(FormDescription, TheTickStaysInsideItsSquareAndTheBevelIsLitTopLeft) {
     EXPECT_EQ(kPanelBevel[0].bottomRight, kPanelBevel[1].topLeft);
 }
 
+TEST(FormDescription, TheFocusMarkRingsABoxsCaptionInsideTheBox) {
+    // A box of 97 by 17 at (100, 200), and at 2 and 1.5 times the density.
+    const Rect box{100, 200, 97, 17}, box2{200, 400, 194, 34}, box15{150, 300, 145, 25};
+    struct Case {
+        Rect text;
+        Rect control;
+        double scale;
+        Rect mark;
+    };
+    const Case cases[] = {
+        // A short caption: the margins all round.
+        {{117, 202, 40, 13}, box, 1, {115, 201, 44, 15}},
+        // One as wide and as high as the box: cut at its edges.
+        {{117, 201, 90, 15}, box, 1, {115, 200, 82, 17}},
+        // Twice the density: twice the margins; 1.5 times: each margin rounded.
+        {{234, 404, 80, 26}, box2, 2, {230, 402, 88, 30}},
+        {{176, 303, 60, 20}, box15, 1.5, {173, 301, 66, 24}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(focusMark(c.text, c.control, c.scale), c.mark) << c.scale << " " << c.text.width;
+    // Only the boxes draw a mark; a button shows its focus by its face.
+    for (const Control& c : kControls)
+        EXPECT_EQ(marksFocus(c.kind), c.kind == Kind::CheckBox) << c.name;
+    EXPECT_EQ(kFocusInk, buttonLook(ButtonState::Focused).face);
+}
+
 TEST(FormDescription, EveryButtonAndBoxIsWiredOnceAndNothingElse) {
     std::set<std::string_view> clickable;
     for (const Control& c : kControls)

@@ -282,7 +282,7 @@ std::string styleSheet(std::string_view root) {
            " no-repeat}\n"
            ".box input:focus{outline:none}\n"
            ".box input:focus-visible+.caption{outline:1px dotted " +
-           hex(t.*form::kBoxFocus) +
+           hex(t.*form::kFocusInk) +
            "}\n"
            ".box input:disabled+.caption{color:" +
            hex(t.*form::kDisabledInk) + "}\n";
