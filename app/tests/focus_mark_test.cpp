@@ -1,6 +1,7 @@
 // focus_mark_test.cpp: the themed window's focus mark: round a box's caption after Tab, never after
 // a click, never on a button. SPDX-License-Identifier: GPL-2.0-or-later
 #include "Unit1.h"
+#include "focus_ink.h"
 #include "form.h"
 #include "startup.h"
 
@@ -11,6 +12,7 @@
 #include <QTest>
 
 namespace form = cinco::form;
+using cinco::testing::Ink;
 
 class FocusMarkTest : public QObject {
     Q_OBJECT
@@ -47,29 +49,13 @@ QImage shot(QWidget* w) {
     return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// Where an image has pixels of a colour: their bounding box, and how many lie off the
-// rim of that box (kFrameWidth at `scale` wide).
-struct Ink {
-    QRect box;
-    int count = 0;
-    int offRim = 0;
-};
-Ink inkOf(const QImage& image, std::uint32_t rgb, int scale) {
-    Ink ink;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) == rgb) {
-                ink.box |= QRect(x, y, 1, 1);
-                ++ink.count;
-            }
-    const QRect& b = ink.box;
-    for (int y = b.top(); y <= b.bottom(); ++y)
-        for (int x = b.left(); x <= b.right(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) == rgb &&
-                std::min({x - b.left(), b.right() - x, y - b.top(), b.bottom() - y}) >=
-                    form::kFrameWidth * scale)
-                ++ink.offRim;
-    return ink;
+// An image's pixels as 0xRRGGBB.
+auto pixels(const QImage& image) {
+    return [&image](int x, int y) { return image.pixel(x, y) & 0xFFFFFFu; };
+}
+
+Ink inkOf(const QImage& image, std::uint32_t rgb, int rim) {
+    return cinco::testing::inkOf(image.width(), image.height(), pixels(image), rgb, rim);
 }
 
 QRect qrect(form::Rect r) {
@@ -115,32 +101,28 @@ void FocusMarkTest::ringsABoxsCaptionAfterTab() {
         {0, 0, b->width() * scale, b->height() * scale}, scale);
 
     const QImage image = shot(b);
-    const Ink ink = inkOf(image, form::kCyanNight.*form::kFocusInk, scale);
+    const int rim = form::kFrameWidth * scale;
+    const Ink ink = inkOf(image, form::kCyanNight.*form::kFocusInk, rim);
     qInfo("%s \"%s\" at scale %d: the mark's ink in %d pixels round (%d, %d) %d x %d",
-          qPrintable(box), qPrintable(b->text()), scale, ink.count, ink.box.x(), ink.box.y(),
-          ink.box.width(), ink.box.height());
-    QCOMPARE(ink.box, qrect(mark));
+          qPrintable(box), qPrintable(b->text()), scale, ink.count, ink.box.left, ink.box.top,
+          ink.box.width, ink.box.height);
+    QCOMPARE(qrect(ink.box), qrect(mark));
     QCOMPARE(ink.offRim, 0);
     // Dotted: about every other pixel of the ring.
-    const int ring = 2 * (mark.width + mark.height) * scale;
+    const int ring = 2 * (mark.width + mark.height) * rim;
     QVERIFY2(ink.count > ring / 3 && ink.count < ring * 2 / 3,
              qPrintable(QString::number(ink.count)));
     // The caption's own pixels, inside the ring, lie in the text box it was made round.
-    const QRect inside = ink.box.adjusted(form::kFrameWidth * scale, form::kFrameWidth * scale,
-                                          -form::kFrameWidth * scale, -form::kFrameWidth * scale);
-    QRect caption;
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) != form::kCyanNight.face)
-                caption |= QRect(x, y, 1, 1);
-    const QRect textBox(text.left * scale, text.top * scale, text.width * scale,
-                        text.height * scale);
-    QVERIFY2(!caption.isEmpty() && textBox.contains(caption),
+    const form::Rect textBox{text.left * scale, text.top * scale, text.width * scale,
+                             text.height * scale};
+    const form::Rect caption =
+        cinco::testing::inkInside(ink.box, rim, pixels(image), form::kCyanNight.face);
+    QVERIFY2(caption.width > 0 && cinco::testing::contains(textBox, caption),
              qPrintable(QStringLiteral("the caption's pixels in (%1, %2) %3 x %4")
-                            .arg(caption.x())
-                            .arg(caption.y())
-                            .arg(caption.width())
-                            .arg(caption.height())));
+                            .arg(caption.left)
+                            .arg(caption.top)
+                            .arg(caption.width)
+                            .arg(caption.height)));
 }
 
 // A click on a box ticks it and gives it the focus with no mark, whether it moves the
@@ -170,34 +152,23 @@ void FocusMarkTest::aFocusedButtonShowsItsFaceAlone() {
     auto* b = find<QPushButton>("btnOk");
     QVERIFY(tabTo(b));
     const form::Colours& c = form::kCyanNight;
-    const QColor face(c.*form::buttonLook(form::ButtonState::Focused).face),
-        text(c.*form::buttonLook(form::ButtonState::Focused).text);
+    const std::uint32_t face = c.*form::buttonLook(form::ButtonState::Focused).face,
+                        text = c.*form::buttonLook(form::ButtonState::Focused).text;
     const QImage image = shot(b);
     const int scale = qRound(b->devicePixelRatioF());
-    QCOMPARE(image.pixelColor(4 * scale, image.height() / 2), face);
-    // Off the segment from the face to the caption's colour, in units of 255.
-    const auto offBlend = [&](QColor p) {
-        const double f[] = {face.redF(), face.greenF(), face.blueF()};
-        const double d[] = {text.redF() - f[0], text.greenF() - f[1], text.blueF() - f[2]};
-        const double q[] = {p.redF() - f[0], p.greenF() - f[1], p.blueF() - f[2]};
-        double t =
-            (q[0] * d[0] + q[1] * d[1] + q[2] * d[2]) / (d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
-        t = std::clamp(t, 0.0, 1.0);
-        double off = 0;
-        for (int i = 0; i < 3; ++i)
-            off = std::max(off, std::abs(q[i] - t * d[i]));
-        return off * 255;
-    };
+    QCOMPARE(image.pixel(4 * scale, image.height() / 2) & 0xFFFFFF, face);
     const int in = (form::kFrameWidth + form::kButtonCornerRadius) * scale;
     double worst = 0;
     for (int y = form::kFrameWidth * scale; y < image.height() - form::kFrameWidth * scale; ++y)
         for (int x = in; x < image.width() - in; ++x)
-            worst = std::max(worst, offBlend(image.pixelColor(x, y)));
+            worst = std::max(worst, cinco::testing::offBlend(pixels(image)(x, y), face, text));
     qInfo("btnOk focused by Tab at scale %d: its pixels at most %.1f of 255 off its face and "
           "caption",
           scale, worst);
     // Measured 0.8 at density 1 and 0.6 at 2: the caption's anti-aliasing, rounded.
-    QVERIFY2(worst < 3, qPrintable(QString::number(worst)));
+    QVERIFY2(worst < 3, qPrintable(QStringLiteral("btnOk has a pixel %1 of 255 off its face and "
+                                                  "caption")
+                                       .arg(worst, 0, 'f', 1)));
 }
 
 QTEST_MAIN(FocusMarkTest)
