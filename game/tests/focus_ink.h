@@ -19,8 +19,7 @@ struct Ink {
     int offRim = 0;
 };
 
-template <typename At>
-Ink inkOf(int width, int height, const At& at, std::uint32_t rgb, int rim) {
+template <typename At> Ink inkOf(int width, int height, const At& at, std::uint32_t rgb, int rim) {
     Ink ink;
     int left = width, top = height, right = -1, bottom = -1;
     for (int y = 0; y < height; ++y)
@@ -62,7 +61,9 @@ constexpr bool contains(const Rect& outer, const Rect& inner) {
 // How far a pixel is from every blend of `face` and `text`, as anti-aliased text on a
 // face is drawn: the largest channel's distance to the nearest blend, of 255.
 inline double offBlend(std::uint32_t pixel, std::uint32_t face, std::uint32_t text) {
-    const auto channel = [](std::uint32_t rgb, int i) { return double((rgb >> (16 - 8 * i)) & 0xFF); };
+    const auto channel = [](std::uint32_t rgb, int i) {
+        return double((rgb >> (16 - 8 * i)) & 0xFF);
+    };
     double along = 0, length = 0;
     for (int i = 0; i < 3; ++i) {
         const double d = channel(text, i) - channel(face, i);

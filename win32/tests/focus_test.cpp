@@ -53,7 +53,8 @@ void clickRightEnd(Driver& d, std::string_view name) {
 
 } // namespace
 
-TEST_CASE("focus mark: after Tab a dotted ring round a box's caption where focusMark puts it, at "
+TEST_CASE("focus mark: none before Tab; after it a dotted ring round a box's caption where "
+          "focusMark puts it, at "
           "96 and 192 dpi; none after a click, none on a button") {
     const form::Colours& theme = form::kCyanNight;
     const std::uint32_t ink = theme.*form::kFocusInk;
@@ -67,6 +68,15 @@ TEST_CASE("focus mark: after Tab a dotted ring round a box's caption where focus
         REQUIRE(d.form().counters().lvl == 2, "at level " << d.form().counters().lvl);
         const int rim = MulDiv(form::kFrameWidth, dpi, 96);
 
+        // At first the mark is hidden: a box pressed as assistive tools press it takes
+        // the focus without one.
+        d.press("CheckBox1");
+        const int early = inkOf(capture(d.control("CheckBox1")), ink, rim).count;
+        CHECK(d.focused() == "CheckBox1" && early == 0, dpi << " dpi: before any Tab, "
+                                                            << d.focused() << " focused, with "
+                                                            << early << " pixels of the mark");
+        d.press("CheckBox1"); // its tick off again
+
         // A short caption and a long one: the ink is a dotted ring whose outermost
         // pixels are the mark the rule gives round the caption's text.
         for (const char* name : {"CheckBox3", "CheckBox5"}) {
@@ -74,7 +84,8 @@ TEST_CASE("focus mark: after Tab a dotted ring round a box's caption where focus
             HWND box = d.control(name);
             const Image shot = capture(box);
             const cinco::Rect text = captionText(box, dpi);
-            const cinco::Rect mark = form::focusMark(text, {0, 0, shot.width, shot.height}, dpi / 96.0);
+            const cinco::Rect mark =
+                form::focusMark(text, {0, 0, shot.width, shot.height}, dpi / 96.0);
             const Ink found = inkOf(shot, ink, rim);
             std::printf("  %d dpi, %s \"%s\": the mark's ink in %d pixels round (%d, %d) %d x %d\n",
                         dpi, name, utf8(cinco::win32::windowText(box)).c_str(), found.count,
@@ -105,8 +116,8 @@ TEST_CASE("focus mark: after Tab a dotted ring round a box's caption where focus
                   dpi << " dpi: after a click on " << name << ", " << d.focused() << " focused");
             for (const char* seen : {name, "CheckBox3"}) {
                 const int left = inkOf(capture(d.control(seen)), ink, rim).count;
-                CHECK(left == 0, dpi << " dpi: after a click on " << name << ", " << seen
-                                     << " has " << left << " pixels of the mark");
+                CHECK(left == 0, dpi << " dpi: after a click on " << name << ", " << seen << " has "
+                                     << left << " pixels of the mark");
             }
             d.press(name); // its tick off again
         }
@@ -128,7 +139,7 @@ TEST_CASE("focus mark: after Tab a dotted ring round a box's caption where focus
                     "and caption\n",
                     dpi, worst);
         // Measured 0.0 at 96 dpi and 0.5 at 192: GDI's caption, crisp or smoothed.
-        CHECK(worst < 2, dpi << " dpi: btnOk has a pixel " << worst
-                               << " of 255 off its face and caption");
+        CHECK(worst < 2,
+              dpi << " dpi: btnOk has a pixel " << worst << " of 255 off its face and caption");
     }
 }
