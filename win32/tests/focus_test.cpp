@@ -54,8 +54,7 @@ void clickRightEnd(Driver& d, std::string_view name) {
 } // namespace
 
 TEST_CASE("focus mark: none before Tab; after it a dotted ring round a box's caption where "
-          "focusMark puts it, at "
-          "96 and 192 dpi; none after a click, none on a button") {
+          "focusMark puts it, at 96 and 192 dpi; none after a click, none on a button") {
     const form::Colours& theme = form::kCyanNight;
     const std::uint32_t ink = theme.*form::kFocusInk;
     for (const int dpi : {96, 192}) {
