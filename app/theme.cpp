@@ -13,6 +13,8 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <algorithm>
+
 namespace cinco {
 
 namespace {
@@ -101,6 +103,16 @@ void drawButtonFrame(QPainter& p, const QRect& r, int frame, int radius, const Q
     arcs(QRectF(nearX, nearY, side, side), 135, -45, QRectF(farX, nearY, side, side), 45, 45);
 }
 
+// A dotted line kFrameWidth wide on the rim of `r`: every other pixel in the ink.
+void drawDottedRing(QPainter& p, const QRect& r, const QColor& ink) {
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const int in = std::min({x - r.left(), r.right() - x, y - r.top(), r.bottom() - y});
+            if (in < form::kFrameWidth && (x + y) % 2 == 0)
+                p.fillRect(x, y, 1, 1, ink);
+        }
+}
+
 // Fusion, with the theme's buttons (a rounded face and frame in the colours of
 // their state) and check boxes framed in the theme's control-frame colour like
 // every other control (Fusion derives its frame from the window colour).
@@ -159,7 +171,7 @@ public:
 
 private:
     // The face and frame in the colours of the button's state; the caption centred
-    // inside the frame and the padding; and with the focus, Fusion's focus frame.
+    // inside the frame and the padding. A focused button is marked by its face alone.
     void drawButton(const QStyleOptionButton& button, QPainter* painter,
                     const QWidget* widget) const {
         const State state = button.state;
@@ -180,8 +192,7 @@ private:
         // The caption, centred inside the frame and the padding.
         const int inX = form::kFrameWidth + form::kButtonPaddingX;
         const int inY = form::kFrameWidth + form::kButtonPaddingY;
-        const QRect contents = r.adjusted(inX, inY, -inX, -inY);
-        QRect textRect = contents;
+        QRect textRect = r.adjusted(inX, inY, -inX, -inY);
         int flags = Qt::AlignVCenter | Qt::AlignHCenter | Qt::TextShowMnemonic;
         if (!proxy()->styleHint(SH_UnderlineShortcut, &button, widget))
             flags |= Qt::TextHideMnemonic;
@@ -192,17 +203,10 @@ private:
         palette.setColor(QPalette::ButtonText, rgb(colours_.*look.text));
         proxy()->drawItemText(painter, textRect, flags, palette, enabled, button.text,
                               QPalette::ButtonText);
-
-        if (state & State_HasFocus) {
-            QStyleOptionFocusRect focus;
-            focus.QStyleOption::operator=(button);
-            focus.rect = contents;
-            proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
-        }
     }
 
     // The indicator; the caption the theme's gap after it, over the box's whole
-    // height; and with the focus, a frame round the caption's text.
+    // height; and while the keyboard brought the focus there, the focus mark.
     void drawCheckBox(const QStyleOptionButton& box, QPainter* painter,
                       const QWidget* widget) const {
         const QRect whole = box.rect;
@@ -214,17 +218,19 @@ private:
                             whole.width() - indicator.width() - form::kCheckBoxGap, whole.height());
         part.rect = visualRect(box.direction, whole, caption);
         proxy()->drawControl(CE_CheckBoxLabel, &part, painter, widget);
-        if (!(box.state & State_HasFocus) || box.text.isEmpty())
+        if (!form::marksFocus(form::Kind::CheckBox) || !(box.state & State_HasFocus) ||
+            !(box.state & State_KeyboardFocusChange) || box.text.isEmpty())
             return;
-        QStyleOptionFocusRect focus;
-        focus.QStyleOption::operator=(box);
-        const QRect text = itemTextRect(box.fontMetrics, caption,
-                                        Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter |
-                                            Qt::TextShowMnemonic,
-                                        box.state & State_Enabled, box.text);
-        focus.rect =
-            visualRect(box.direction, whole, text.adjusted(-3, -2, 3, 2).intersected(whole));
-        proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+        // The caption's text: its advance wide, the face's height high, centred in height.
+        const int height = box.fontMetrics.height();
+        const form::Rect text{caption.x(), caption.y() + (caption.height() - height) / 2,
+                              box.fontMetrics.horizontalAdvance(box.text), height};
+        const form::Rect mark =
+            form::focusMark(text, {whole.x(), whole.y(), whole.width(), whole.height()});
+        drawDottedRing(
+            *painter,
+            visualRect(box.direction, whole, QRect(mark.left, mark.top, mark.width, mark.height)),
+            rgb(colours_.*form::kFocusInk));
     }
 
     form::Colours colours_;

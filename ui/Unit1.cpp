@@ -116,6 +116,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
     buildControls();
     wireControls();
+    // Every click reaches the window's filter first (eventFilter).
+    QCoreApplication::instance()->installEventFilter(this);
     FormCreate();
 }
 
@@ -281,4 +283,18 @@ bool TForm1::focusNextPrevChild(bool next) {
         return false;
     controls_.widget(to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // Tab marks the focus (Qt::WA_KeyboardFocusChange, which the style reads); a click
+    // anywhere in the window takes the mark away until the next Tab.
+    const bool press =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (press && testAttribute(Qt::WA_KeyboardFocusChange) && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        setAttribute(Qt::WA_KeyboardFocusChange, false);
+        if (QWidget* focused = focusWidget())
+            focused->update();
+    }
+    return QWidget::eventFilter(watched, event);
 }

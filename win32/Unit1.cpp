@@ -82,13 +82,15 @@ LRESULT TForm1::drawButton(const NMCUSTOMDRAW& draw) {
         return CDRF_DODEFAULT;
     // The system's button keeps its state; the window draws it in the theme's colours.
     const std::wstring caption = win32::windowText(draw.hdr.hwndFrom);
+    const bool focused = draw.uItemState & CDIS_FOCUS;
     const win32::ButtonFace face{caption,
                                  gdi_.font(c->font),
-                                 bool(draw.uItemState & CDIS_FOCUS),
+                                 focused,
                                  bool(draw.uItemState & CDIS_HOT),
                                  bool(draw.uItemState & CDIS_SELECTED),
                                  bool(draw.uItemState & CDIS_DISABLED),
-                                 SendMessageW(draw.hdr.hwndFrom, BM_GETCHECK, 0, 0) == BST_CHECKED};
+                                 SendMessageW(draw.hdr.hwndFrom, BM_GETCHECK, 0, 0) == BST_CHECKED,
+                                 focused && focusMarked_ && form::marksFocus(c->kind)};
     (c->kind == form::Kind::CheckBox ? win32::drawCheckBox : win32::drawButton)(gdi_, draw.hdc,
                                                                                 draw.rc, face);
     return CDRF_SKIPDEFAULT;

@@ -42,8 +42,9 @@ public:
     HWND control(std::string_view name) const { return controls_.control(name); }
     const cinco::Counters& counters() const { return game_.counters(); }
     // The program's own keyboard handling: Tab and Shift+Tab along the tab order,
-    // Enter on the focused button. True when the message was taken; the message
-    // loop calls it for every message before dispatching it.
+    // which shows the focus mark, and Enter on the focused button; a click hides the
+    // mark. True when the message was taken; the message loop calls it for every
+    // message before dispatching it.
     bool preTranslate(MSG& msg);
     // One piece of the work left between messages: a picture the game has hidden
     // let go, or the next level's picture decoded and scaled, so that the window
@@ -77,6 +78,8 @@ private:
     void setIcons();
     void click(HWND control);
     void focusNext(bool forward);
+    // Shows or hides the focus mark of the focused control (form::marksFocus).
+    void showFocusMark(bool shown);
     // At the scale and place the rules give the window on its monitor at the system's
     // resolution there.
     void place(int systemDpi);
@@ -88,6 +91,9 @@ private:
     int dpi_ = 96;
     bool shown_ = false;
     bool closing_ = false;
+    // The focus is the keyboard's: Tab brought it and no click has moved it since. Wine
+    // keeps no keyboard-cue state (WM_QUERYUISTATE), so the window keeps its own.
+    bool focusMarked_ = false;
     HWND lastFocus_ = nullptr; // the focused control when the window was last deactivated
     HICON icons_[2] = {};
     cinco::win32::Com com_; // before what it makes, so that it outlives them

@@ -74,18 +74,22 @@ void drawCheckBox(const Gdi& gdi, HDC dc, const RECT& r, const ButtonFace& box) 
     text(dc, box, caption,
          theme.*(box.disabled ? form::kDisabledInk : form::inkRole(form::Ink::Text)),
          DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-    if (box.focused) {
-        // A dotted line around the caption.
-        RECT around = caption;
-        text(dc, box, around, theme.text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_CALCRECT);
-        const int h = around.bottom - around.top;
-        around.top = r.top + (r.bottom - r.top - h) / 2;
-        around.bottom = around.top + h;
-        InflateRect(&around, 2 * line, 0);
+    if (box.focusMark && !box.caption.empty()) {
+        // The caption's text, its extent wide and the face's height high, where DrawText
+        // puts it: DT_VCENTER centres it in height as half the room less half its height.
+        RECT extent = caption;
+        text(dc, box, extent, theme.text, DT_LEFT | DT_SINGLELINE | DT_CALCRECT);
+        const int h = extent.bottom - extent.top;
+        const int top = caption.top + (caption.bottom - caption.top) / 2 - h / 2;
+        const form::Rect mark =
+            form::focusMark({extent.left, top, extent.right - extent.left, h},
+                            {r.left, r.top, r.right - r.left, r.bottom - r.top}, gdi.dpi() / 96.0);
+        // The dotted pen is one pixel wide: the line drawn that many times, each inside the last.
         HGDIOBJ oldPen = SelectObject(dc, gdi.focusPen()),
                 oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
         SetBkMode(dc, TRANSPARENT);
-        Rectangle(dc, around.left, around.top, std::min(around.right, r.right), around.bottom);
+        for (int i = 0; i < line; ++i)
+            Rectangle(dc, mark.left + i, mark.top + i, mark.right() - i, mark.bottom() - i);
         SelectObject(dc, oldPen);
         SelectObject(dc, oldBrush);
     }

@@ -22,7 +22,8 @@ struct ButtonFace {
     bool hot = false;     // the pointer over it
     bool pressed = false; // held down, by the mouse or the space bar
     bool disabled = false;
-    bool checked = false; // a check box's tick
+    bool checked = false;   // a check box's tick
+    bool focusMark = false; // focused by the keyboard: a check box draws the focus mark
 };
 
 // Draws a push button or a check box whole, in `r` of the DC.

@@ -1,4 +1,4 @@
-// input.cpp: the window's keyboard, as in the other editions, and the program's message loop.
+// input.cpp: the window's keyboard, as in the other editions, its focus mark, and the message loop.
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "Unit1.h"
 
@@ -7,7 +7,13 @@
 namespace form = cinco::form;
 
 bool TForm1::preTranslate(MSG& msg) {
-    if (msg.message != WM_KEYDOWN || (msg.hwnd != hwnd_ && !IsChild(hwnd_, msg.hwnd)))
+    if (msg.hwnd != hwnd_ && !IsChild(hwnd_, msg.hwnd))
+        return false;
+    // A click anywhere in the window takes the focus mark away until the next Tab.
+    if (msg.message == WM_LBUTTONDOWN || msg.message == WM_LBUTTONDBLCLK ||
+        msg.message == WM_RBUTTONDOWN || msg.message == WM_MBUTTONDOWN)
+        showFocusMark(false);
+    if (msg.message != WM_KEYDOWN)
         return false;
     switch (msg.wParam) {
     case VK_TAB:
@@ -33,8 +39,17 @@ void TForm1::focusNext(bool forward) {
             HWND w = control(name);
             return w && IsWindowVisible(w) && IsWindowEnabled(w);
         });
+    showFocusMark(true);
     if (HWND w = control(next))
         SetFocus(w);
+}
+
+void TForm1::showFocusMark(bool shown) {
+    if (focusMarked_ == shown)
+        return;
+    focusMarked_ = shown;
+    if (HWND focus = GetFocus(); focus && IsChild(hwnd_, focus))
+        InvalidateRect(focus, nullptr, FALSE);
 }
 
 int runMessageLoop(TForm1& form) {

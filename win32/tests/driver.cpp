@@ -99,8 +99,8 @@ void Driver::clickAt(int x, int y) {
     POINT local = screen;
     ScreenToClient(target, &local);
     const LPARAM at = MAKELPARAM(local.x, local.y);
-    SendMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    SendMessageW(target, WM_LBUTTONUP, 0, at);
+    PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(target, WM_LBUTTONUP, 0, at);
     pump();
 }
 
@@ -124,12 +124,28 @@ void Driver::key(WORD vk, bool shift) {
     pump(30);
 }
 
+bool Driver::tabTo(std::string_view name) {
+    for (size_t i = 0; i <= cinco::form::tabChain().size() + 1; ++i) {
+        if (focused() == name)
+            return true;
+        key(VK_TAB);
+    }
+    return focused() == name;
+}
+
 std::string Driver::focused() const {
     HWND f = GetFocus();
     for (const cinco::form::Control& c : cinco::form::kControls)
         if (f && control(c.name) == f)
             return std::string(c.name);
     return {};
+}
+
+void changeDpi(TForm1& form, int dpi) {
+    const int w = MulDiv(cinco::form::kWidth, dpi, 96), h = MulDiv(cinco::form::kHeight, dpi, 96);
+    RECT suggested{0, 0, w, h};
+    SendMessageW(form.handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                 reinterpret_cast<LPARAM>(&suggested));
 }
 
 } // namespace wintest

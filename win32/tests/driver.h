@@ -39,10 +39,14 @@ public:
     // Presses the controls that answer the puzzle of level `lvl` right or wrong (play.h).
     void answer(int lvl, bool right);
     // A left click at a point of the window's client area, given to whichever window
-    // the system finds there (WindowFromPoint), as a mouse click is.
+    // the system finds there (WindowFromPoint), as a mouse click is: posted to its
+    // queue and run through the program's own path.
     void clickAt(int x, int y);
     // A key pressed and released through SendInput, with Shift held when asked.
     void key(WORD vk, bool shift = false);
+    // Tabs until `name` has the focus; false when a whole round of the chain never
+    // reaches it.
+    bool tabTo(std::string_view name);
     // Runs every waiting message, then waits a little for late ones.
     void pump(int settleMs = 0);
 
@@ -53,5 +57,8 @@ private:
     std::unique_ptr<TForm1> form_;
     bool ended_ = false;
 };
+
+// Has the window take a new resolution, as Windows tells it when the monitor's changes.
+void changeDpi(TForm1& form, int dpi);
 
 } // namespace wintest

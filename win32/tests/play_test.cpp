@@ -39,16 +39,6 @@ void compare(Driver& d, const Oracle& o, const std::string& when) {
     }
 }
 
-// Tabs until `name` has the focus; false when a whole round of the chain never reaches it.
-bool tabTo(Driver& d, const std::string& name) {
-    for (size_t i = 0; i <= form::tabChain().size() + 1; ++i) {
-        if (d.focused() == name)
-            return true;
-        d.key(VK_TAB);
-    }
-    return d.focused() == name;
-}
-
 // The key that a focused control takes as a press: Space for all, Enter for buttons.
 void keyPress(Driver& d, Oracle& o, WORD vk) {
     const std::string f = d.focused();
@@ -72,7 +62,7 @@ TEST_CASE(
     for (std::string_view name : form::tabChain())
         if (d.seen(name).visible)
             chain.push_back(std::string(name));
-    REQUIRE(tabTo(d, chain[0]), "Tab never reaches " << chain[0]);
+    REQUIRE(d.tabTo(chain[0]), "Tab never reaches " << chain[0]);
     for (size_t i = 1; i <= chain.size(); ++i) {
         d.key(VK_TAB);
         CHECK(d.focused() == chain[i % chain.size()], "Tab " << i << " lands on " << d.focused());
@@ -90,7 +80,7 @@ TEST_CASE(
         {"btnOk", VK_SPACE},     {"CheckBox1", VK_SPACE}, {"btnOk", VK_RETURN},
     };
     for (const Step& s : game) {
-        REQUIRE(tabTo(d, s.control), "Tab never reaches " << s.control << " at level " << o.lvl);
+        REQUIRE(d.tabTo(s.control), "Tab never reaches " << s.control << " at level " << o.lvl);
         keyPress(d, o, s.key);
         compare(d, o, std::string("after ") + s.control);
     }

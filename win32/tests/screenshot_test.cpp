@@ -126,8 +126,8 @@ struct Part {
 // What each control may differ by, of 255 on average: a little over the most it differs
 // by from the Qt window's in a winning game (measured, beside it), well under what a
 // fault in it makes. Labels: Wine's faces against Qt's; pictures: pixel for pixel;
-// check boxes: the tick drawn heavier, and the focus's dotted frame, which the Qt
-// window leaves out (CheckBox5 has the focus at the shot of two levels).
+// check boxes: the tick drawn heavier (a box a click focused shows no focus mark in
+// either window).
 // clang-format off
 const std::map<std::string_view, double> kControlLimits{
     {"lbl_problem", 16},  // 14.4
@@ -140,11 +140,11 @@ const std::map<std::string_view, double> kControlLimits{
     {"Button5", 7.5},     // 6.6
     {"btn_sair", 7},      // 6.4
     {"btnOk", 10},        // 9.2
-    {"CheckBox1", 26.5},  // 24.1
+    {"CheckBox1", 25},    // 22.5
     {"CheckBox2", 30.5},  // 27.8
     {"CheckBox3", 18},    // 16.1
     {"CheckBox4", 24.5},  // 22.0
-    {"CheckBox5", 41},    // 37.6
+    {"CheckBox5", 34},    // 31.1
 };
 // clang-format on
 // In English, where a caption differs by more: GDI's hinted widths set "That's it!"

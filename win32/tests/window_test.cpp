@@ -130,18 +130,6 @@ std::size_t pixelsApart(const Image& a, const Image& b) {
     return n;
 }
 
-} // namespace
-
-namespace {
-
-// Has the window take a new resolution, as Windows tells it when the monitor's changes.
-void changeDpi(TForm1& form, int dpi) {
-    const int w = MulDiv(form::kWidth, dpi, 96), h = MulDiv(form::kHeight, dpi, 96);
-    RECT suggested{0, 0, w, h};
-    SendMessageW(form.handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
-                 reinterpret_cast<LPARAM>(&suggested));
-}
-
 std::vector<HWND> childWindows(HWND parent) {
     std::vector<HWND> children;
     for (HWND w = GetWindow(parent, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
