@@ -63,7 +63,10 @@ void Gdi::build(int dpi, bool highContrast) {
     // GDI draws whole pixels: the tick's stroke rounded.
     tick_ = CreatePen(PS_SOLID, std::max(1, int(form::kTickStroke * dpi / 96 + 0.5)),
                       colour(theme.*form::kTickInk));
-    focus_ = CreatePen(PS_DOT, 1, colour(theme.*form::kFocusInk));
+    // Every other pixel, as the focus mark is dotted in the other editions (PS_DOT
+    // draws dashes).
+    const LOGBRUSH ink{BS_SOLID, colour(theme.*form::kFocusInk), 0};
+    focus_ = ExtCreatePen(PS_COSMETIC | PS_ALTERNATE, 1, &ink, 0, nullptr);
 }
 
 HBRUSH Gdi::brush(std::uint32_t rgb) const {
