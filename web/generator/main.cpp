@@ -5,10 +5,10 @@
 //   node cinco-site.js --service-worker SITE_DIR FILE_LIST WORKER_SCRIPT
 //   node cinco-site.js --layout
 //
-// Reads the pictures' sizes, the page's script (web/js/page.js), CREDITS.md and
-// the names under LICENSES/ from the sources, and the widths of the window's
-// faces from their TrueType files (FONT_FILE, named as form.h's kStandIns name
-// them), from which the question's lines are cut; writes index.html, credits.html
+// Reads the pictures' sizes, the page's script and style sheets (web/js/page.js,
+// web/css/*.css), CREDITS.md and the names under LICENSES/ from the sources, and
+// the widths of the window's faces from their TrueType files (FONT_FILE, named as form.h's
+// kStandIns name them), from which the question's lines are cut; writes index.html, credits.html
 // (which links SOURCE_ARCHIVE, a file name) and manifest.webmanifest into
 // SITE_DIR in the game's own language, and into SITE_DIR/en/ and so on in each of
 // its translations. With --service-worker, once every other file is in place: sw.js, the
@@ -234,9 +234,13 @@ int main(int argc, char** argv) {
         return true;
     };
 
-    std::string script;
-    if (!readFile(source / "web/js/page.js", script))
-        return fail("no web/js/page.js in " + source.string());
+    cinco::web::PageFiles files;
+    for (auto [file, text] : {std::pair{"web/js/page.js", &files.script},
+                              {"web/css/window.css", &files.window},
+                              {"web/css/phone.css", &files.phone},
+                              {"web/css/credits.css", &files.credits}})
+        if (!readFile(source / file, *text))
+            return fail(std::string("no ") + file + " in " + source.string());
     std::string credits;
     if (!readFile(source / "CREDITS.md", credits))
         return fail("no CREDITS.md in " + source.string());
@@ -256,10 +260,9 @@ int main(int argc, char** argv) {
         const fs::path folder = site / edition.folder;
         fs::create_directories(folder);
         if (!writeFile(folder / "index.html",
-                       cinco::web::indexPage(edition, pictures, cinco::web::scriptForPage(script),
-                                             lines)) ||
+                       cinco::web::indexPage(edition, pictures, files, lines)) ||
             !writeFile(folder / "credits.html",
-                       cinco::web::creditsPage(edition, credits, licences, archive)) ||
+                       cinco::web::creditsPage(edition, files, credits, licences, archive)) ||
             !writeFile(folder / "manifest.webmanifest", cinco::web::manifest(edition)))
             return fail("cannot write into " + folder.string());
     }

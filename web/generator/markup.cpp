@@ -214,16 +214,17 @@ std::string element(const form::Control& c, const Parts& parts) {
 } // namespace
 
 std::string indexPage(const Edition& edition, const std::vector<PictureFile>& pictures,
-                      std::string_view script, const LabelLines& lines) {
+                      const PageFiles& files, const LabelLines& lines) {
     using text::tr;
     const Parts parts{edition, pictures, lines};
     const std::string& root = edition.root;
-    const std::string style = "\n" + styleSheet(root);
+    const std::string style = "\n" + styleSheet(root, files);
+    const std::string script = scriptForPage(files.script);
     // A page away from the site's root says where the root is, for its script.
     const std::string rootData = root.empty() ? "" : " data-root=\"" + root + "\"";
     std::string html = "<!DOCTYPE html>\n<html lang=\"" + htmlLanguage(edition.language) + "\"" +
                        rootData + ">\n<head>\n<meta charset=\"utf-8\">\n" +
-                       securityPolicy({std::string(script)}, {style}) +
+                       securityPolicy({script}, {style}) +
                        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
                        "<title>" +
                        std::string(accessible::kGameName) +
@@ -260,15 +261,15 @@ std::string indexPage(const Edition& edition, const std::vector<PictureFile>& pi
             "<a id=\"creditos\" href=\"credits.html\">" +
             credits + "</a>\n" + switches(edition, "", " id=\"idioma\"") + "</main>\n";
     // The first screen is all above: the page's script comes after it.
-    html += "<script>" + std::string(script) + "</script>\n</body>\n</html>\n";
+    html += "<script>" + script + "</script>\n</body>\n</html>\n";
     return html;
 }
 
-std::string creditsPage(const Edition& edition, std::string_view credits,
+std::string creditsPage(const Edition& edition, const PageFiles& files, std::string_view credits,
                         const std::vector<std::string>& licences, std::string_view sourceArchive) {
     using text::tr;
     const std::string& root = edition.root;
-    const std::string style = creditsStyleSheet(root);
+    const std::string style = creditsStyleSheet(root, files.credits);
     // TRANSLATORS: the credits page's title; %s is the game's name.
     const std::string title = text::format(tr("%s: créditos e licenças"), {accessible::kGameName});
     std::string html = "<!DOCTYPE html>\n<html lang=\"" + htmlLanguage(edition.language) +
