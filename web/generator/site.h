@@ -74,6 +74,12 @@ std::vector<std::string> wrappedCaptions(std::string_view label);
 // Each wrapping label's captions, each as its lines.
 using LabelLines = std::vector<std::pair<std::string, std::vector<std::vector<std::string>>>>;
 
+// The window's description as the tests read it, in JSON: the window's size and corner,
+// every control (place, first caption and visibility, face, whether it marks its focus),
+// the tab chain, the theme's colours by kColourNames, the focus mark's margins, width and
+// ink, the size each of `pictures` is shown at and its files' sizes, and the levels' pictures.
+std::string description(const std::vector<PictureFile>& pictures);
+
 // A text without control characters as a JSON string.
 std::string jsonString(std::string_view text);
 
