@@ -65,6 +65,10 @@ std::string ratio(std::string_view control) {
     return std::to_string(g.width) + " / " + std::to_string(g.height);
 }
 
+// css/window.css rings the caption of a focused box, and of nothing else.
+static_assert(form::marksFocus(form::Kind::CheckBox) && !form::marksFocus(form::Kind::Button) &&
+              !form::marksFocus(form::Kind::Label));
+
 // The style sheet's name of each button state, in form::ButtonState's order.
 constexpr std::array<const char*, 5> kButtonPseudoClasses{"", ":focus", ":hover", ":active",
                                                           ":disabled"};
@@ -125,6 +129,8 @@ std::string customProperties() {
         {"checkBoxSide", px(form::kCheckBoxSide)},
         {"checkBoxGap", px(form::kCheckBoxGap)},
         {"tickSquare", px(int(form::kTickSquare))},
+        {"focusMarginX", px(form::kFocusMarginX)},
+        {"focusMarginY", px(form::kFocusMarginY)},
         {"columns", std::to_string(phone::kColumns)},
         {"answerRows", std::to_string(phone::kAnswerRows)},
         {"touchTarget", px(phone::kTouchTarget)},
