@@ -1,6 +1,7 @@
 // markup.cpp: index.html and credits.html, every control an element named after it.
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "accessible.h"
+#include "focus.h"
 #include "form.h"
 #include "line_break.h"
 #include "picture_text.h"
@@ -174,6 +175,16 @@ std::string pictureElement(const form::Control& c, const PictureFile& file, cons
            "\" alt=\"" + escapeHtml(alt) + "\"></div>\n";
 }
 
+// What Enter does on a control, for the page's script, which runs before the game's
+// rules do (js/page.js): "once" where it presses the control as Space would, "held" where
+// the key's repeat presses it again, nothing where it does nothing (focus.h).
+std::string enterData(std::string_view name) {
+    if (!focus::enterPresses(name, false))
+        return "";
+    return std::string(" data-enter=\"") + (focus::enterPresses(name, true) ? "held" : "once") +
+           "\"";
+}
+
 std::string element(const form::Control& c, const Parts& parts) {
     const std::string name(c.name);
     const std::string hidden = c.visible ? "" : " hidden";
@@ -202,9 +213,9 @@ std::string element(const form::Control& c, const Parts& parts) {
                               "id=\"" + name + "\" class=\"control picture\"" + hidden);
     case form::Kind::Button:
         return "<button type=\"button\" id=\"" + name + "\" class=\"control button\"" + hidden +
-               ">" + text + "</button>\n";
+               enterData(c.name) + ">" + text + "</button>\n";
     case form::Kind::CheckBox:
-        return "<label id=\"" + name + "\" class=\"control box\"" + hidden +
+        return "<label id=\"" + name + "\" class=\"control box\"" + hidden + enterData(c.name) +
                "><input type=\"checkbox\" autocomplete=\"off\"><span class=\"caption\">" + text +
                "</span></label>\n";
     }

@@ -186,17 +186,24 @@ export const tests = {
     assert.equal(await focusOf(page), 'btnOk');
   },
 
-  async 'Enter presses the focused button on key down, once however long it is held'(t) {
+  async 'Enter presses the focused button on key down, once however long it is held, and never a box'(t) {
     const page = await t.open();
     const game = await new Game(page).start();
-    await page.focus('#Button3');
-    await page.keyboard.down('Enter');
-    game.rules.click('Button3');
-    await game.check();
-    await page.keyboard.down('Enter'); // the key repeats
-    await game.check();
-    await page.keyboard.up('Enter');
-    await game.check();
+    // A button of the first level; a box of the third, after a click on the second's.
+    for (const [name, presses, before] of [['Button3', true, []], ['CheckBox1', false, ['Button2']]]) {
+      for (const click of before)
+        await game.click(click);
+      await page.focus(name.startsWith('CheckBox') ? `#${name} input` : `#${name}`);
+      game.steps.push(`Enter held on ${name}`);
+      await page.keyboard.down('Enter');
+      if (presses)
+        game.rules.click(name);
+      await game.check();
+      await page.keyboard.down('Enter'); // the key repeats
+      await game.check();
+      await page.keyboard.up('Enter');
+      await game.check();
+    }
   },
 
   async 'the focus mark: Tab rings a box\'s caption, the margins out from its text; a button shows its face; a click, no mark'(t) {
