@@ -7,9 +7,9 @@
 //
 // Reads the pictures' sizes, the page's script and style sheets (web/js/page.js,
 // web/css/*.css), CREDITS.md and the names under LICENSES/ from the sources, and
-// the widths of the window's faces from their TrueType files (FONT_FILE, named as form.h's
-// kStandIns name them), from which the question's lines are cut; writes index.html, credits.html
-// (which links SOURCE_ARCHIVE, a file name) and manifest.webmanifest into
+// the widths of the window's faces from their TrueType files (FONT_FILE, named as
+// form.h's kStandIns name them), from which the question's lines are cut; writes
+// index.html, credits.html (which links SOURCE_ARCHIVE, a file name) and manifest.webmanifest into
 // SITE_DIR in the game's own language, and into SITE_DIR/en/ and so on in each of
 // its translations. With --service-worker, once every other file is in place: sw.js, the
 // worker WORKER_SCRIPT (web/js/sw.js) filled in, which keeps the files the build wrote into
