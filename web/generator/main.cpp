@@ -3,19 +3,20 @@
 //
 //   node cinco-site.js SITE_DIR SOURCE_DIR SOURCE_ARCHIVE FONT_FILE...
 //   node cinco-site.js --service-worker SITE_DIR FILE_LIST WORKER_SCRIPT
-//   node cinco-site.js --layout
+//   node cinco-site.js --layout SOURCE_DIR
 //
-// Reads the pictures' sizes, the page's script (web/js/page.js), CREDITS.md and
-// the names under LICENSES/ from the sources, and the widths of the window's
-// faces from their TrueType files (FONT_FILE, named as form.h's kStandIns name
-// them), from which the question's lines are cut; writes index.html, credits.html
-// (which links SOURCE_ARCHIVE, a file name) and manifest.webmanifest into
+// Reads the pictures' sizes, the page's script and style sheets (web/js/page.js,
+// web/css/*.css), CREDITS.md and the names under LICENSES/ from the sources, and
+// the widths of the window's faces from their TrueType files (FONT_FILE, named as
+// form.h's kStandIns name them), from which the question's lines are cut; writes
+// index.html, credits.html (which links SOURCE_ARCHIVE, a file name) and manifest.webmanifest into
 // SITE_DIR in the game's own language, and into SITE_DIR/en/ and so on in each of
 // its translations. With --service-worker, once every other file is in place: sw.js, the
 // worker WORKER_SCRIPT (web/js/sw.js) filled in, which keeps the files the build wrote into
 // SITE_DIR (FILE_LIST names them, one a line, relative to SITE_DIR) for offline play but the source
 // archive, which a game does not need. The app's icons are kept: an installed app that starts
-// offline asks for them.
+// offline asks for them. With --layout: the window's description as JSON on the standard
+// output, for the tests (description.cpp), with the pictures' sizes read from SOURCE_DIR.
 #include "form.h"
 #include "phone.h"
 #include "renditions.h"
@@ -106,34 +107,48 @@ int writeServiceWorker(const fs::path& site, const std::vector<std::string>& wri
     return 0;
 }
 
-// The window's controls as its description has them, for the tests: a JSON array of
-// name, parent, place and size in the parent (-1 where a label sizes itself to its
-// text), first caption and visibility.
-int printLayout() {
-    namespace form = cinco::form;
-    std::string json = "[";
-    for (const form::Control& c : form::kControls) {
-        const bool label = c.kind == form::Kind::Label;
-        const int width = label && c.sizing != form::Sizing::WrapToWidth ? -1 : c.geometry.width;
-        json += std::string(json.size() > 1 ? ",\n" : "\n") +
-                " {\"name\": " + cinco::web::jsonString(c.name) +
-                ", \"parent\": " + cinco::web::jsonString(c.parent) +
-                ", \"left\": " + std::to_string(c.geometry.left) +
-                ", \"top\": " + std::to_string(c.geometry.top) +
-                ", \"width\": " + std::to_string(width) +
-                ", \"height\": " + std::to_string(label ? -1 : c.geometry.height) +
-                ", \"caption\": " + cinco::web::jsonString(c.caption) +
-                ", \"visible\": " + (c.visible ? "true" : "false") + "}";
+// Each picture control's files under SOURCE/assets/pictures, read into `pictures`; a
+// fault, if any.
+std::string readPictures(const fs::path& source, std::vector<PictureFile>& pictures) {
+    for (const cinco::form::Control& c : cinco::form::kControls) {
+        if (c.kind != cinco::form::Kind::Picture)
+            continue;
+        // The page shows each picture at the size of its density-1 rendition,
+        // and every other rendition has that size times its density.
+        // A picture with words has its renditions in every language, all of one size.
+        PictureFile p{std::string(c.name)};
+        for (const std::string_view language : cinco::text::languages())
+            for (const int density : cinco::kRenditionDensities) {
+                std::string data;
+                int width = 0, height = 0;
+                const fs::path file = source / "assets/pictures" /
+                                      cinco::renditionFileName(p.control, density, language);
+                if (!readFile(file, data) || !pngSize(data, width, height))
+                    return "no PNG picture at " + file.string();
+                if (density == 1 && p.width == 0) {
+                    p.width = width;
+                    p.height = height;
+                }
+                if (cinco::renditionSize({p.width, p.height}, density) !=
+                    cinco::PicSize{width, height})
+                    return file.string() + " is not " + std::to_string(density) +
+                           " times the size of the picture on screen";
+            }
+        pictures.push_back(p);
     }
-    std::fputs((json + "\n]\n").c_str(), stdout);
-    return 0;
+    return {};
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::string_view(argv[1]) == "--layout")
-        return printLayout();
+    if (argc == 3 && std::string_view(argv[1]) == "--layout") {
+        std::vector<PictureFile> pictures;
+        if (const std::string fault = readPictures(argv[2], pictures); !fault.empty())
+            return fail(fault);
+        std::fputs(cinco::web::description(pictures).c_str(), stdout);
+        return 0;
+    }
     if (argc == 5 && std::string_view(argv[1]) == "--service-worker") {
         std::string list, script;
         if (!readFile(argv[3], list))
@@ -151,7 +166,7 @@ int main(int argc, char** argv) {
     if (argc < 4)
         return fail("usage: cinco-site SITE_DIR SOURCE_DIR SOURCE_ARCHIVE FONT_FILE...\n"
                     "       cinco-site --service-worker SITE_DIR FILE_LIST WORKER_SCRIPT\n"
-                    "       cinco-site --layout");
+                    "       cinco-site --layout SOURCE_DIR");
     const fs::path site = argv[1];
     const fs::path source = argv[2];
     const std::string archive = argv[3];
@@ -166,32 +181,8 @@ int main(int argc, char** argv) {
     }
 
     std::vector<PictureFile> pictures;
-    for (const cinco::form::Control& c : cinco::form::kControls) {
-        if (c.kind != cinco::form::Kind::Picture)
-            continue;
-        // The page shows each picture at the size of its density-1 rendition,
-        // and every other rendition has that size times its density.
-        // A picture with words has its renditions in every language, all of one size.
-        PictureFile p{std::string(c.name)};
-        for (const std::string_view language : cinco::text::languages())
-            for (const int density : cinco::kRenditionDensities) {
-                std::string data;
-                int width = 0, height = 0;
-                const fs::path file = source / "assets/pictures" /
-                                      cinco::renditionFileName(p.control, density, language);
-                if (!readFile(file, data) || !pngSize(data, width, height))
-                    return fail("no PNG picture at " + file.string());
-                if (density == 1 && p.width == 0) {
-                    p.width = width;
-                    p.height = height;
-                }
-                if (cinco::renditionSize({p.width, p.height}, density) !=
-                    cinco::PicSize{width, height})
-                    return fail(file.string() + " is not " + std::to_string(density) +
-                                " times the size of the picture on screen");
-            }
-        pictures.push_back(p);
-    }
+    if (const std::string fault = readPictures(source, pictures); !fault.empty())
+        return fail(fault);
     // Every face the window names must be carried by the site.
     for (auto role : {cinco::form::FontRole::Default, cinco::form::FontRole::Question,
                       cinco::form::FontRole::ScoreTitle, cinco::form::FontRole::Score}) {
@@ -234,9 +225,13 @@ int main(int argc, char** argv) {
         return true;
     };
 
-    std::string script;
-    if (!readFile(source / "web/js/page.js", script))
-        return fail("no web/js/page.js in " + source.string());
+    cinco::web::PageFiles files;
+    for (auto [file, text] : {std::pair{"web/js/page.js", &files.script},
+                              {"web/css/window.css", &files.window},
+                              {"web/css/phone.css", &files.phone},
+                              {"web/css/credits.css", &files.credits}})
+        if (!readFile(source / file, *text))
+            return fail(std::string("no ") + file + " in " + source.string());
     std::string credits;
     if (!readFile(source / "CREDITS.md", credits))
         return fail("no CREDITS.md in " + source.string());
@@ -256,10 +251,9 @@ int main(int argc, char** argv) {
         const fs::path folder = site / edition.folder;
         fs::create_directories(folder);
         if (!writeFile(folder / "index.html",
-                       cinco::web::indexPage(edition, pictures, cinco::web::scriptForPage(script),
-                                             lines)) ||
+                       cinco::web::indexPage(edition, pictures, files, lines)) ||
             !writeFile(folder / "credits.html",
-                       cinco::web::creditsPage(edition, credits, licences, archive)) ||
+                       cinco::web::creditsPage(edition, files, credits, licences, archive)) ||
             !writeFile(folder / "manifest.webmanifest", cinco::web::manifest(edition)))
             return fail("cannot write into " + folder.string());
     }

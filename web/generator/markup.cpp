@@ -1,6 +1,7 @@
 // markup.cpp: index.html and credits.html, every control an element named after it.
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "accessible.h"
+#include "focus.h"
 #include "form.h"
 #include "line_break.h"
 #include "picture_text.h"
@@ -174,6 +175,16 @@ std::string pictureElement(const form::Control& c, const PictureFile& file, cons
            "\" alt=\"" + escapeHtml(alt) + "\"></div>\n";
 }
 
+// What Enter does on a control, for the page's script, which runs before the game's
+// rules do (js/page.js): "once" where it presses the control as Space would, "held" where
+// the key's repeat presses it again, nothing where it does nothing (focus.h).
+std::string enterData(std::string_view name) {
+    if (!focus::enterPresses(name, false))
+        return "";
+    return std::string(" data-enter=\"") + (focus::enterPresses(name, true) ? "held" : "once") +
+           "\"";
+}
+
 std::string element(const form::Control& c, const Parts& parts) {
     const std::string name(c.name);
     const std::string hidden = c.visible ? "" : " hidden";
@@ -202,9 +213,9 @@ std::string element(const form::Control& c, const Parts& parts) {
                               "id=\"" + name + "\" class=\"control picture\"" + hidden);
     case form::Kind::Button:
         return "<button type=\"button\" id=\"" + name + "\" class=\"control button\"" + hidden +
-               ">" + text + "</button>\n";
+               enterData(c.name) + ">" + text + "</button>\n";
     case form::Kind::CheckBox:
-        return "<label id=\"" + name + "\" class=\"control box\"" + hidden +
+        return "<label id=\"" + name + "\" class=\"control box\"" + hidden + enterData(c.name) +
                "><input type=\"checkbox\" autocomplete=\"off\"><span class=\"caption\">" + text +
                "</span></label>\n";
     }
@@ -214,16 +225,17 @@ std::string element(const form::Control& c, const Parts& parts) {
 } // namespace
 
 std::string indexPage(const Edition& edition, const std::vector<PictureFile>& pictures,
-                      std::string_view script, const LabelLines& lines) {
+                      const PageFiles& files, const LabelLines& lines) {
     using text::tr;
     const Parts parts{edition, pictures, lines};
     const std::string& root = edition.root;
-    const std::string style = "\n" + styleSheet(root);
+    const std::string style = "\n" + styleSheet(root, files);
+    const std::string script = scriptForPage(files.script);
     // A page away from the site's root says where the root is, for its script.
     const std::string rootData = root.empty() ? "" : " data-root=\"" + root + "\"";
     std::string html = "<!DOCTYPE html>\n<html lang=\"" + htmlLanguage(edition.language) + "\"" +
                        rootData + ">\n<head>\n<meta charset=\"utf-8\">\n" +
-                       securityPolicy({std::string(script)}, {style}) +
+                       securityPolicy({script}, {style}) +
                        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
                        "<title>" +
                        std::string(accessible::kGameName) +
@@ -260,15 +272,15 @@ std::string indexPage(const Edition& edition, const std::vector<PictureFile>& pi
             "<a id=\"creditos\" href=\"credits.html\">" +
             credits + "</a>\n" + switches(edition, "", " id=\"idioma\"") + "</main>\n";
     // The first screen is all above: the page's script comes after it.
-    html += "<script>" + std::string(script) + "</script>\n</body>\n</html>\n";
+    html += "<script>" + script + "</script>\n</body>\n</html>\n";
     return html;
 }
 
-std::string creditsPage(const Edition& edition, std::string_view credits,
+std::string creditsPage(const Edition& edition, const PageFiles& files, std::string_view credits,
                         const std::vector<std::string>& licences, std::string_view sourceArchive) {
     using text::tr;
     const std::string& root = edition.root;
-    const std::string style = creditsStyleSheet(root);
+    const std::string style = creditsStyleSheet(root, files.credits);
     // TRANSLATORS: the credits page's title; %s is the game's name.
     const std::string title = text::format(tr("%s: créditos e licenças"), {accessible::kGameName});
     std::string html = "<!DOCTYPE html>\n<html lang=\"" + htmlLanguage(edition.language) +

@@ -94,21 +94,38 @@ std::string sources(const std::vector<std::string>& texts) {
     return out;
 }
 
-} // namespace
-
-std::string scriptForPage(std::string_view source) {
+// `text` without its lines' indentation and its empty lines, nor lines that start with `comment`
+// when that is given.
+std::string trimmedLines(std::string_view text, std::string_view comment) {
     std::string out;
-    for (std::size_t at = 0; at < source.size();) {
-        std::size_t end = source.find('\n', at);
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
         if (end == std::string_view::npos)
-            end = source.size();
-        std::string_view line = source.substr(at, end - at);
+            end = text.size();
+        std::string_view line = text.substr(at, end - at);
         at = end + 1;
         line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
-        if (!line.empty() && !line.starts_with("//"))
+        if (!line.empty() && (comment.empty() || !line.starts_with(comment)))
             out.append(line).append("\n");
     }
     return out;
+}
+
+} // namespace
+
+std::string scriptForPage(std::string_view source) {
+    return trimmedLines(source, "//");
+}
+
+std::string styleForPage(std::string_view source) {
+    std::string plain;
+    for (std::size_t at = 0; at < source.size();) {
+        const std::size_t open = std::min(source.find("/*", at), source.size());
+        plain.append(source.substr(at, open - at));
+        const std::size_t close = source.find("*/", open + 2);
+        at = close == std::string_view::npos ? source.size() : close + 2;
+    }
+    return trimmedLines(plain, "");
 }
 
 std::string securityPolicy(const std::vector<std::string>& scripts,

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "form.h"
 #include "texts.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -72,29 +74,56 @@ std::vector<std::string> wrappedCaptions(std::string_view label);
 // Each wrapping label's captions, each as its lines.
 using LabelLines = std::vector<std::pair<std::string, std::vector<std::vector<std::string>>>>;
 
+// The window's description as the tests read it, in JSON: the window's size and corner,
+// every control (place, first caption and visibility, face, whether it marks its focus),
+// the tab chain, the theme's colours by kColourNames, the focus mark's margins, width and
+// ink, the size each of `pictures` is shown at and its files' sizes, and the levels' pictures.
+std::string description(const std::vector<PictureFile>& pictures);
+
 // A text without control characters as a JSON string.
 std::string jsonString(std::string_view text);
 
-// The style sheet: the theme's colours and every control's place and face.
-// Its addresses lead from a page to the site's files through `root` (Edition::root).
-std::string styleSheet(std::string_view root);
-// The credits page's: its text in the site's own face for the window's text, so
-// that it reads the same whatever faces the player's system has.
-std::string creditsStyleSheet(std::string_view root);
+// The page's own files in other languages, as the site's build reads them from web/.
+struct PageFiles {
+    std::string script;  // js/page.js
+    std::string window;  // css/window.css: the game at the window's size
+    std::string phone;   // css/phone.css: below it, inside a media query
+    std::string credits; // css/credits.css
+};
+
+// A colour role of the theme by the name the style sheets and the tests know it by:
+// its member's name in form::Colours.
+struct ColourName {
+    std::string_view name;
+    form::Role role;
+};
+extern const std::array<ColourName, 17> kColourNames;
+
+// The style sheet: css/window.css and css/phone.css after the custom properties they
+// read (the theme's colours, the core's sizes), and the rules of every control's place
+// and face and of the phone's grid. Its addresses lead from a page to the site's
+// files through `root` (Edition::root).
+std::string styleSheet(std::string_view root, const PageFiles& files);
+// The credits page's, from `credits` (css/credits.css): its text in the site's own face
+// for the window's text, so that it reads the same whatever faces the player's system has.
+std::string creditsStyleSheet(std::string_view root, std::string_view credits);
 // index.html of `edition`, in its language (the one in use): the level-0 screen as
-// static HTML, its style inline, and `script` (scriptForPage of js/page.js) inline
-// after it; the other editions linked, by their own names. A wrapping label of
-// `lines` shows its caption in those lines and carries the lines of its other captions.
+// static HTML, its style inline, and the script of `files` inline after it; the other
+// editions linked, by their own names. A wrapping label of `lines` shows its caption in
+// those lines and carries the lines of its other captions.
 std::string indexPage(const Edition& edition, const std::vector<PictureFile>& pictures,
-                      std::string_view script, const LabelLines& lines);
+                      const PageFiles& files, const LabelLines& lines);
 // credits.html of `edition`: the credits file as it stands, and links to the
 // licence texts and to the archive of the source the site was built from.
-std::string creditsPage(const Edition& edition, std::string_view credits,
+std::string creditsPage(const Edition& edition, const PageFiles& files, std::string_view credits,
                         const std::vector<std::string>& licences, std::string_view sourceArchive);
 
 // A script file as a page carries it inline: without its indentation, empty
 // lines and lines of // comments (the file keeps every comment on a line of its own).
 std::string scriptForPage(std::string_view source);
+// A style sheet as a page carries it inline: without its /* comments */, indentation
+// and empty lines (the file writes no comment's opening inside a string).
+std::string styleForPage(std::string_view source);
 // The <meta> of a page's Content-Security-Policy: everything from the site
 // itself, and of what is inline, only `scripts` and `styles`, by their SHA-256
 // (the exact text between the tags). A page without scripts runs none.

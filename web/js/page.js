@@ -69,10 +69,22 @@
   }
   form.addEventListener('click', on);
   form.addEventListener('change', on);
-  // Enter held down presses once.
+  // Enter does what the rules say it does on the focused control, which the page
+  // carries for them (data-enter, from game/focus.h): "once" presses it once per
+  // press of the key, "held" at each of the key's repeats too, and without it Enter
+  // does nothing there. A button takes Enter as a press by itself; any other
+  // control is clicked.
   form.addEventListener('keydown', function (event) {
-    if (event.key === 'Enter' && event.repeat)
-      event.preventDefault();
+    if (event.key !== 'Enter')
+      return;
+    var control = event.target.closest('.control');
+    var enter = control ? control.dataset.enter : undefined;
+    var presses = enter === 'held' || (enter === 'once' && !event.repeat);
+    if (presses && event.target.tagName === 'BUTTON')
+      return;
+    event.preventDefault();
+    if (presses)
+      event.target.click();
   }, true);
 
   // The page shows the game its rules are playing and nothing else: the boxes

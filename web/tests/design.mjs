@@ -1,16 +1,27 @@
 // design.mjs: the game as its design describes it, written down for the tests: the oracle.
 // SPDX-License-Identifier: GPL-2.0-or-later
 //
-// The controls' places are read from the window's description; nothing else here is
-// taken from the code under test: the texts of every level, the rewards and the
-// verdicts are copied from the design, and `Rules` plays them out. A change of a
-// reward in game/ makes the page disagree.
+// The window is read from its description, as the site's generator prints it (cinco-site
+// --layout, from game/form.h and the pictures' files): the window's size and corner, every
+// control's place, first caption, visibility and face, the tab order, the theme's colours by
+// their roles, the focus mark, the pictures' sizes and the picture of each level. The tests
+// hold the page to that description, never to a copy of it.
+//
+// The rules are deliberately not read from the code: the texts of every level, the rewards,
+// the weights, the verdicts and the right answers below are written from the game's design,
+// and `Rules` plays them out. A change of a reward in game/ makes the page disagree.
 
 import {execFileSync} from 'node:child_process';
 import {readFileSync} from 'node:fs';
 import {fileURLToPath} from 'node:url';
 
-export const kWindow = {width: 715, height: 661, corner: 30};
+const kGenerator = process.env.CINCO_SITE_GENERATOR ??
+  fileURLToPath(new URL('../../build-web/web/cinco-site.js', import.meta.url));
+const described = JSON.parse(execFileSync('node',
+  [kGenerator, '--layout', fileURLToPath(new URL('../..', import.meta.url))], {encoding: 'utf8'}));
+
+// The window's name, width, height and the diameter of its corners' ellipses.
+export const kWindow = described.window;
 
 // The game's languages: its own, Portuguese, at the site's root, and English in a
 // folder of its own (`page`, relative to the site), each page saying which it is (`lang`).
@@ -56,51 +67,34 @@ export function say(language, text) {
   return translated ? translated.replace(/\r/g, '\n') : text;
 }
 
-// Every control as the window's description (game/form.h) has it, which the site's
-// generator prints: name, parent, left, top, width, height, caption at start, visible
-// at start; a width or height of -1: the label sizes itself to its text. The tests
-// read the description, not a copy of it, and check the page against it.
-const kGenerator = process.env.CINCO_SITE_GENERATOR ??
-  fileURLToPath(new URL('../../build-web/web/cinco-site.js', import.meta.url));
-export const kLayout = JSON.parse(execFileSync('node', [kGenerator, '--layout'], {encoding: 'utf8'}));
+// Every control: name, parent, left, top, width, height, caption at start, visible at
+// start, font ({family, pixels}) and whether it draws the focus mark when the keyboard
+// brings the focus to it; a width or height of -1: the label sizes itself to its text.
+export const kLayout = described.controls;
 
 export const control = (name) => kLayout.find((c) => c.name === name);
 
 // A control's rectangle in the window's coordinates.
 export function windowRect(name) {
   const c = control(name);
-  const p = c.parent === 'Form1' ? {left: 0, top: 0} : windowRect(c.parent);
+  const p = c.parent === kWindow.name ? {left: 0, top: 0} : windowRect(c.parent);
   return {left: p.left + c.left, top: p.top + c.top, width: c.width, height: c.height};
 }
 
 // The Tab key's walk through the window, from its start.
-export const kTabOrder = ['btn_sair', 'Button1', 'Button2', 'Button3', 'Button4', 'Button5',
-  'CheckBox1', 'CheckBox2', 'CheckBox3', 'CheckBox5', 'btnOk', 'CheckBox4'];
+export const kTabOrder = described.tabChain;
 
-export const kFonts = {
-  default: {family: 'Tahoma', pixels: 11},
-  lbl_problem: {family: 'Times New Roman', pixels: 24},
-  Label2: {family: 'Arial Narrow', pixels: 32},
-  lbl_score: {family: 'Tahoma', pixels: 21},
-};
+// The theme "Cyan Night": "#RRGGBB" by role (face, button, buttonHover, frame, score, …).
+export const kColours = described.colours;
 
-// The theme "Cyan Night".
-export const kColours = {
-  face: '#E3E5EA', button: '#B4B6C2', hover: '#414E81', pressed: '#232A4B',
-  focused: '#2B3454', disabled: '#9A9EAB', frame: '#9AA0B9', text: '#000000',
-  buttonText: '#000000', buttonTextLit: '#FFFFFF', score: '#006E6E',
-};
+// The focus mark's line: its outer edge marginX and marginY out from a caption's text, its
+// width and its ink.
+export const kFocusMark = described.focusMark;
 
-// Pictures: each image's own size and where it is drawn inside its control.
-export const kPictures = {
-  img_lv0: {image: [637, 557], drawn: [401, 377]},
-  img_lv1: {image: [723, 677], drawn: [401, 377]},
-  img_lv2: {image: [863, 688], drawn: [401, 377]},
-  img_lv3: {image: [576, 264], drawn: [491, 225]},
-  img_lv4: {image: [696, 536], drawn: [401, 377]},
-  img_final: {image: [550, 453], drawn: [401, 377]},
-};
-export const kLevelPicture = ['img_lv0', 'img_lv1', 'img_lv2', 'img_lv3', 'img_lv4', 'img_final'];
+// Pictures: the size each is drawn at, and its files' sizes by name ("img_lv0@2x.png").
+export const kPictures = described.pictures;
+// The picture each level's screen shows, the game-over one last.
+export const kLevelPicture = described.levelPictures;
 
 export const kQuestions = [
   control('lbl_problem').caption,

@@ -1,7 +1,7 @@
 // layout.test.mjs: the window as the design lays it out: places, faces, colours, pictures, shape.
 // SPDX-License-Identifier: GPL-2.0-or-later
 import assert from 'node:assert/strict';
-import {kBoxCaptions, kBoxes, kButtonCaptions, kButtons, kColours, kEnglishQuestionLines, kFonts, kLanguages, kLayout,
+import {control, kBoxCaptions, kBoxes, kButtonCaptions, kButtons, kColours, kEnglishQuestionLines, kLanguages, kLayout,
   kPictures, kQuestionLines, kQuestions, kWindow, say, windowRect} from './design.mjs';
 import {clickAt, windowBox} from './harness.mjs';
 import {Game} from './play.mjs';
@@ -180,7 +180,7 @@ export const tests = {
       const s = getComputedStyle(document.getElementById('Form1'));
       return {radius: s.borderRadius, transform: s.transform, background: s.backgroundColor};
     });
-    assert.deepEqual(style, {radius: '15px', transform: 'none', background: 'rgb(227, 229, 234)'});
+    assert.deepEqual(style, {radius: `${kWindow.corner / 2}px`, transform: 'none', background: 'rgb(227, 229, 234)'});
     const shot = await decodePng(page, await page.screenshot({clip: {x: 154, y: 53, width: 715, height: 661}}));
     const page0 = pixel(shot, 0, 0);
     assert.notEqual(page0, kColours.face);
@@ -208,7 +208,7 @@ export const tests = {
     });
     assert.deepEqual(faces.loaded, ['Arial Narrow', 'Tahoma', 'Times New Roman']);
     for (const [id, face] of Object.entries(faces.controls))
-      assert.deepEqual(face, kFonts[id] ?? kFonts.default, id);
+      assert.deepEqual(face, control(id).font, id);
     const files = await page.evaluate(() => performance.getEntriesByType('resource')
       .filter((e) => e.name.endsWith('.woff2')).map((e) => e.name.replace(/.*\//, '')).sort());
     assert.deepEqual(files, ['LiberationSansNarrow-Regular.woff2', 'LiberationSerif-Regular.woff2', 'tahoma.woff2']);
@@ -216,8 +216,9 @@ export const tests = {
 
   async 'the theme colours every state of a button, the frames and the labels'(t) {
     const page = await t.open();
+    // `id`'s element, or its check box's square: `CheckBox1 input`.
     const look = (id) => page.evaluate((id) => {
-      const s = getComputedStyle(document.getElementById(id));
+      const s = getComputedStyle(document.querySelector(`#${id}`));
       const hex = (c) => '#' + c.match(/\d+/g).slice(0, 3).map((n) => Number(n).toString(16).padStart(2, '0')).join('').toUpperCase();
       return {face: hex(s.backgroundColor), text: hex(s.color), frame: hex(s.borderTopColor)};
     }, id);
@@ -226,26 +227,23 @@ export const tests = {
     await page.mouse.move(0, 0);
     assert.deepEqual(await look('Button1'), {face: kColours.button, text: kColours.buttonText, frame: kColours.frame}, 'normal');
     await page.mouse.move(box.x + x, box.y + y);
-    assert.deepEqual(await look('Button1'), {face: kColours.hover, text: kColours.buttonTextLit, frame: kColours.frame}, 'under the pointer');
+    assert.deepEqual(await look('Button1'), {face: kColours.buttonHover, text: kColours.buttonTextLit, frame: kColours.frame}, 'under the pointer');
     await page.mouse.down();
-    assert.deepEqual(await look('Button1'), {face: kColours.pressed, text: kColours.buttonTextLit, frame: kColours.frame}, 'pressed');
+    assert.deepEqual(await look('Button1'), {face: kColours.buttonPressed, text: kColours.buttonTextLit, frame: kColours.frame}, 'pressed');
     await page.mouse.move(0, 0);
     await page.mouse.up();
     await page.focus('#Button2');
-    assert.deepEqual(await look('Button2'), {face: kColours.focused, text: kColours.buttonTextLit, frame: kColours.frame}, 'focused');
+    assert.deepEqual(await look('Button2'), {face: kColours.buttonFocused, text: kColours.buttonTextLit, frame: kColours.frame}, 'focused');
     await page.evaluate(() => { document.getElementById('Button4').disabled = true; });
-    assert.deepEqual(await look('Button4'), {face: kColours.disabled, text: '#626262', frame: kColours.frame}, 'disabled');
+    assert.deepEqual(await look('Button4'), {face: kColours.buttonDisabled, text: kColours.buttonTextDisabled, frame: kColours.frame}, 'disabled');
     assert.equal((await look('lbl_problem')).text, kColours.text);
     assert.equal((await look('Label2')).text, kColours.text);
     assert.equal((await look('lbl_score')).text, kColours.score);
     assert.equal((await look('Panel1')).face, kColours.face);
-    // A check box: white inside a frame of the control-frame colour, black text.
+    // A check box: its base inside a frame of the control-frame colour, its text in the labels' ink.
     await page.evaluate(() => { document.getElementById('CheckBox1').hidden = false; });
-    const tick = await page.evaluate(() => {
-      const s = getComputedStyle(document.querySelector('#CheckBox1 input'));
-      return [s.backgroundColor, s.borderTopColor, getComputedStyle(document.getElementById('CheckBox1')).color];
-    });
-    assert.deepEqual(tick, ['rgb(255, 255, 255)', 'rgb(154, 160, 185)', 'rgb(0, 0, 0)']);
+    assert.deepEqual({...await look('CheckBox1 input'), text: (await look('CheckBox1')).text},
+      {face: kColours.checkBoxBase, frame: kColours.frame, text: kColours.text}, 'check box');
     assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('btn_sair')).cursor), 'pointer');
   },
 
@@ -303,12 +301,18 @@ export const tests = {
         }
         const fetched = performance.getEntriesByType('resource').map((e) => file(e.name))
           .filter((f) => f.startsWith('img_')).sort();
+        // The file's own pixels, which the image's natural size divides by its density.
+        for (const el of document.querySelectorAll('#Form1 .picture')) {
+          const picture = await createImageBitmap(await (await fetch(el.querySelector('img').currentSrc)).blob());
+          drawn[el.id].pixels = [picture.width, picture.height];
+        }
         return {drawn, fetched};
       });
       const files = [];
       for (const [name, want] of Object.entries(kPictures)) {
-        files.push(`${name}@${scale}x.png`);
-        assert.deepEqual(got.drawn[name], {file: `${name}@${scale}x.png`, size: want.drawn},
+        const rendition = `${name}@${scale}x.png`;
+        files.push(rendition);
+        assert.deepEqual(got.drawn[name], {file: rendition, size: want.drawn, pixels: want.files[rendition]},
           `${name} at device scale ${scale}`);
       }
       assert.deepEqual(got.fetched, files.sort(), `fetched at device scale ${scale}`);
